@@ -1,0 +1,66 @@
+#!/bin/sh
+# Translates one Algol 60 program, compiles it against the runtime, runs it
+# and compares what it prints with the known answer.
+#
+#   run_case.sh BINDIR INCDIR LIBDIR CC CFLAGS WORKDIR CASE
+#
+# CASE is x.alg (reference representation) or x.a60 (classic representation,
+# converted with tuvolk first; options for tuvolk may stand in x.opts).
+# Beside it:   x.out     expected standard output (required)
+#              x.in      standard input for the run (default: empty)
+#              x.status  expected exit status (default 0)
+#              x.err     expected standard error (default: not compared)
+#              x.with    further files to link, one per line: .alg files are
+#                        translated first, .c files are compiled as they are
+set -u
+bindir=$1 incdir=$2 libdir=$3 cc=$4 cflags=$5 work=$6 case=$7
+dir=$(dirname "$case")
+file=$(basename "$case")
+name=${file%.*}
+mkdir -p "$work" || exit 1
+out="$work/$name"
+fail() { echo "FAIL: $name: $*" >&2; exit 1; }
+
+src=$case
+if [ "${file##*.}" = a60 ]; then
+  opts=
+  [ -f "$dir/$name.opts" ] && opts=$(cat "$dir/$name.opts")
+  # shellcheck disable=SC2086
+  "$bindir/tuvolk" $opts -o "$out.alg" "$case" || fail "tuvolk failed"
+  src="$out.alg"
+fi
+
+objs=
+translate() { # $1 = Algol source, $2 = C file
+  "$bindir/olpran" -t -o "$2" "$1" || fail "olpran failed on $1"
+}
+translate "$src" "$out.c"
+objs="$out.c"
+if [ -f "$dir/$name.with" ]; then
+  while IFS= read -r extra; do
+    [ -n "$extra" ] || continue
+    case $extra in
+      *.alg) base=$(basename "$extra" .alg)
+             translate "$dir/$extra" "$work/$name-$base.c"
+             objs="$objs $work/$name-$base.c" ;;
+      *) objs="$objs $dir/$extra" ;;
+    esac
+  done < "$dir/$name.with"
+fi
+
+# shellcheck disable=SC2086
+$cc $cflags -I"$incdir" -o "$out" $objs -L"$libdir" -lalgol -lm 2> "$out.cc-err" \
+  || { cat "$out.cc-err" >&2; fail "C compilation failed"; }
+
+input=/dev/null
+[ -f "$dir/$name.in" ] && input="$dir/$name.in"
+"$out" < "$input" > "$out.stdout" 2> "$out.stderr"
+status=$?
+want_status=0
+[ -f "$dir/$name.status" ] && want_status=$(cat "$dir/$name.status")
+diff -u "$dir/$name.out" "$out.stdout" >&2 || fail "standard output differs"
+if [ -f "$dir/$name.err" ]; then
+  diff -u "$dir/$name.err" "$out.stderr" >&2 || fail "standard error differs"
+fi
+[ "$status" = "$want_status" ] || { cat "$out.stderr" >&2; fail "exit status $status, expected $want_status"; }
+exit 0

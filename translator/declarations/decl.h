@@ -1,0 +1,85 @@
+// Program structure and declarations: the symbol table of blocks and
+// identifiers, the top level, declarations, procedure declarations,
+// activation records, block entry and exit, procedure bodies.
+#pragma once
+
+#include "driver/driver.h"
+
+namespace decl {
+
+using driver::code;
+
+// Kind and type bits of an identifier.  The type bits and F_LABEL have the
+// values of expression types.
+enum {
+    F_REAL = 0x0001,
+    F_INT = 0x0002,
+    F_BOOL = 0x0004,
+    F_LABEL = 0x0008,
+    F_ARRAY = 0x0010,
+    F_SWITCH = 0x0020,
+    F_PROC = 0x0040,
+    F_STRING = 0x0080,
+    F_BYVAL = 0x0100,
+    F_BYNAME = 0x0200,
+    F_OWN = 0x0400,
+    F_CODE = 0x0800,
+    F_BLTIN = 0x1000,
+};
+
+struct ident;
+
+struct block {
+    int seqn;
+    int line;
+    ident *proc;
+    ident *first, *last;
+    block *parent;
+    block *next;
+};
+
+struct ident {
+    char *name;
+    int decl_line;
+    int ref_line;
+    int flags;
+    int dim;
+    decl::block *block;   // the block whose list holds the record
+    ident *next;
+};
+
+extern block *current, *first_block, *last_block;
+extern int in_bound_expr;
+
+// ---- blocks and identifiers ----
+ident *look_up(const char *name, int declare, int line);
+code *enter_block(ident *proc, int line);
+code *leave_block();
+int proc_level(const block *b);
+int ident_level(const ident *id);
+int current_level();
+int block_level(const block *b);
+block *proc_block(block *b);
+block *find_proc_block(const ident *id);
+int has_jumps(const block *b);
+
+// ---- program, declarations, procedures ----
+int program();
+code *block_or_compound();
+void procedure_declaration(int flags);
+void procedure_body(ident *proc, code *entry, int is_main);
+
+// ---- activation records, block entry and exit ----
+void emit_prototype(ident *id, int is_decl);
+void emit_dsa_structs();
+code *line_marker(int line);
+void dsa_pointers(code *c);   // appends to c (out_code, or a function being built)
+
+// Recursion guard of the parser: deeply nested input ends the translation
+// with a message instead of exhausting the translator's stack.
+struct nesting {
+    nesting();
+    ~nesting();
+};
+
+} // namespace decl

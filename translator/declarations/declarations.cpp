@@ -1,0 +1,370 @@
+// Blocks and compound statements, type, own, array and switch declarations.
+#include "declarations/decl.h"
+#include "scanner/scanner.h"
+#include "statements/stmt.h"
+
+namespace decl {
+
+using namespace driver;
+using namespace scanner;
+
+static void skip_to_semicolon()
+{
+    while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF))
+        get_token();
+}
+
+static const char *type_letter(int flags)
+{
+    return flags & F_REAL ? "r" : flags & F_INT ? "i" : "b";
+}
+
+// type declaration: [own] type identifier { , identifier }
+static code *type_declaration(int flags)
+{
+    for (;;) {
+        if (t_code() != T_IDENT) {
+            error("missing simple variable identifier");
+            if (!t_delim(S_SEMICOLON)) {
+                error("missing semicolon after type declaration");
+                skip_to_semicolon();
+            }
+            break;
+        }
+        ident *id = look_up(t_image(), 1, t_line());
+        if (first_pass)
+            id->flags = flags;
+        if (flags & F_OWN) {
+            if (flags & F_REAL)
+                append(out_code, "static double %s_%d = 0.0;\n\n", id->name, id->block->seqn);
+            else if (flags & F_INT)
+                append(out_code, "static int %s_%d = 0;\n\n", id->name, id->block->seqn);
+            else if (flags & F_BOOL)
+                append(out_code, "static bool %s_%d = false;\n\n", id->name, id->block->seqn);
+            else
+                ensure_text(false, "flags != flags");
+        }
+        get_token();
+        if (t_delim(S_COMMA)) {
+            get_token();
+            continue;
+        }
+        if (!t_delim(S_SEMICOLON)) {
+            error("missing semicolon after type declaration");
+            skip_to_semicolon();
+        }
+        break;
+    }
+    return new_code();
+}
+
+// own_bound: [ + | - ] unsigned integer
+static expr *own_bound()
+{
+    expr *r = new_code();
+    if (t_delim(S_PLUS) || t_delim(S_MINUS)) {
+        append(r, "%s", t_delim(S_PLUS) ? "+" : "-");
+        get_token();
+    }
+    bool ok = t_code() == T_INT;
+    if (ok) {
+        look_ahead();
+        ok = next_delim(S_COLON) || next_delim(S_COMMA) || next_delim(S_ENDSUB);
+    }
+    if (!ok)
+        error("invalid bound expression for own array");
+    expr *e = stmt::expression();
+    if (second_pass) {
+        r->type = e->type;
+        catenate(r, e);
+    }
+    return r;
+}
+
+static void bound(code *c, bool own)
+{
+    expr *e = own ? own_bound() : stmt::expression();
+    if (!second_pass)
+        return;
+    stmt::coerce_to_int(e);
+    if (e->type != F_INT) {
+        error("bound expression is not of arithmetic type");
+        e->type = F_INT;
+    }
+    catenate(c, e);
+}
+
+// array declaration: array segment { , array segment }
+// array segment: identifier { , identifier } [ bound pair list ]
+static code *array_declaration(int flags)
+{
+    code *c = new_code();
+    bool own = flags & F_OWN;
+    const char *letter = type_letter(flags);
+    in_bound_expr = 1;
+    for (;;) {
+        ident *seg[100];
+        int count = 0;
+        for (;;) {
+            if (t_code() != T_IDENT) {
+                error("missing array identifier");
+                skip_to_semicolon();
+                in_bound_expr = 0;
+                return c;
+            }
+            if (count == 100) {
+                error("too many identifiers in array segment");
+                count = 0;
+            }
+            ident *id = look_up(t_image(), 1, t_line());
+            if (first_pass)
+                id->flags = flags;
+            seg[count++] = id;
+            get_token();
+            if (own)
+                append(out_code, "static struct dv *%s_%d = NULL;\n\n", id->name, id->block->seqn);
+            if (t_delim(S_COMMA)) {
+                get_token();
+                continue;
+            }
+            if (t_delim(S_BEGSUB))
+                break;
+            error("missing left parenthesis after array segment");
+            skip_to_semicolon();
+            in_bound_expr = 0;
+            return c;
+        }
+
+        ident *last = seg[count - 1];
+        catenate(c, line_marker(last->decl_line));
+        if (own)
+            append(c, "      if (%s_%d == NULL) %s_%d = own_array", last->name, last->block->seqn, last->name,
+                   last->block->seqn);
+        else
+            append(c, "      dsa_%d->%s_%d = alloc_array", current_level(), last->name, last->block->seqn);
+        append(c, "('%s', ?, ", letter);
+        char *place = code_place(c, '?');
+        if (second_pass)
+            ensure_text(place != nullptr, "place != NULL");
+        get_token();
+
+        int dim = 0;
+        for (;;) {
+            if (dim == 9) {
+                error("array dimension exceeds allowable maximum");
+                dim = 1;
+            } else
+                dim++;
+            bound(c, own);
+            append(c, ", ");
+            if (!t_delim(S_COLON)) {
+                error("missing colon between bound expressions");
+                skip_to_semicolon();
+                in_bound_expr = 0;
+                return c;
+            }
+            get_token();
+            bound(c, own);
+            append(c, "%s", t_delim(S_COMMA) ? ", " : ");\n");
+            if (t_delim(S_COMMA)) {
+                get_token();
+                continue;
+            }
+            if (t_delim(S_ENDSUB)) {
+                get_token();
+                break;
+            }
+            error("missing right parenthesis after bound list");
+            skip_to_semicolon();
+            in_bound_expr = 0;
+            return c;
+        }
+        ensure_text(1 <= dim && dim <= 9, "1 <= dim && dim <= 9");
+        for (int i = 0; i < count; i++)
+            seg[i]->dim = dim;
+        if (second_pass)
+            *place = (char)('0' + dim);
+
+        for (int i = count - 2; i >= 0; i--) {
+            ident *id = seg[i], *right = seg[i + 1];
+            catenate(c, line_marker(id->decl_line));
+            if (own)
+                append(c, "      if (%s_%d == NULL) %s_%d = own_same('%s', %s_%d);\n", id->name, id->block->seqn,
+                       id->name, id->block->seqn, letter, right->name, right->block->seqn);
+            else
+                append(c, "      dsa_%d->%s_%d = alloc_same('%s', dsa_%d->%s_%d);\n", current_level(), id->name,
+                       id->block->seqn, letter, current_level(), right->name, right->block->seqn);
+        }
+        if (t_delim(S_COMMA)) {
+            get_token();
+            continue;
+        }
+        break;
+    }
+    in_bound_expr = 0;
+    if (!t_delim(S_SEMICOLON)) {
+        error("missing semicolon after array declaration");
+        skip_to_semicolon();
+    }
+    return c;
+}
+
+// switch declaration: switch identifier := expression { , expression }
+// The switch becomes a C function at file scope.  It is built apart and
+// appended whole, so that thunks made for its expressions precede it.
+static code *switch_declaration()
+{
+    if (t_code() != T_IDENT) {
+        error("missing switch identifier");
+        skip_to_semicolon();
+        return new_code();
+    }
+    ident *id = look_up(t_image(), 1, t_line());
+    if (first_pass)
+        id->flags = F_SWITCH;
+    get_token();
+    if (!t_delim(S_ASSIGN)) {
+        error("missing `:=' after switch identifier");
+        skip_to_semicolon();
+        return new_code();
+    }
+    get_token();
+
+    code *f = new_code();
+    append(f, "static struct label %s_%d(int kase)\n", id->name, id->block->seqn);
+    append(f, "{     /* switch declaration at line %d */\n", id->decl_line);
+    dsa_pointers(f);
+    catenate(f, line_marker(id->decl_line));
+    append(f, "      switch (kase)\n");
+    for (int k = 1;; k++) {
+        expr *e = stmt::expression();
+        if (second_pass && e->type != F_LABEL) {
+            error("expression in switch list is not of label type");
+            e->type = F_LABEL;
+        }
+        append(f, "      %s  case %d: dsa_%d->line = %d; return ", k == 1 ? "{" : " ", k, current_level(), t_line());
+        catenate(f, e);
+        append(f, ";\n");
+        if (!t_delim(S_COMMA))
+            break;
+        get_token();
+    }
+    append(f, "         default: fault(\"switch designator undefined\");\n");
+    append(f, "      }\n");
+    append(f, "      return make_label(NULL, 0);\n");
+    append(f, "}\n\n");
+    catenate(out_code, f);
+    if (!t_delim(S_SEMICOLON)) {
+        error("missing semicolon after switch declaration");
+        skip_to_semicolon();
+    }
+    return new_code();
+}
+
+static int current_delim()
+{
+    return t_code() == T_DELIM ? token[1].delim : -1;
+}
+
+static int type_bits(int delim)
+{
+    return delim == S_REAL ? F_REAL : delim == S_INTEGER ? F_INT : delim == S_BOOLEAN ? F_BOOL : 0;
+}
+
+// declaration: the declarator (whose words are consumed here) and what it declares
+static code *declaration()
+{
+    int flags = 0;
+    if (t_delim(S_OWN)) {
+        get_token();
+        if (int type = type_bits(current_delim())) {
+            flags = F_OWN | type;
+            get_token();
+            if (t_delim(S_ARRAY)) {
+                flags |= F_ARRAY;
+                get_token();
+            }
+        } else if (t_delim(S_ARRAY)) {
+            flags = F_OWN | F_ARRAY | F_REAL;
+            get_token();
+        } else {
+            error("missing declarator after 'own'");
+            flags = F_OWN | F_REAL;
+        }
+    } else if (int type = type_bits(current_delim())) {
+        flags = type;
+        get_token();
+        if (t_delim(S_ARRAY)) {
+            flags |= F_ARRAY;
+            get_token();
+        } else if (t_delim(S_PROCEDURE)) {
+            flags |= F_PROC;
+            get_token();
+        }
+    } else if (t_delim(S_ARRAY)) {
+        flags = F_ARRAY | F_REAL;
+        get_token();
+    } else if (t_delim(S_PROCEDURE)) {
+        flags = F_PROC;
+        get_token();
+    } else {
+        ensure_text(t_delim(S_SWITCH), "is_declarator()");
+        get_token();
+        return switch_declaration();
+    }
+    if (flags & F_ARRAY)
+        return array_declaration(flags);
+    if (flags & F_PROC) {
+        procedure_declaration(flags);
+        return new_code();
+    }
+    return type_declaration(flags);
+}
+
+// block or compound statement:
+//   begin { declaration ; } statement { ; statement } end
+code *block_or_compound()
+{
+    ensure_text(t_delim(S_BEGIN), "t_delim(S_BEGIN)");
+    get_token();
+    bool is_block = is_declarator();
+    code *c;
+    if (is_block) {
+        c = enter_block(nullptr, t_line());
+        while (is_declarator()) {
+            catenate(c, declaration());
+            ensure_text(t_delim(S_SEMICOLON) || t_delim(S_EOF), "t_delim(S_SEMICOLON) || t_delim(S_EOF)");
+            if (t_delim(S_SEMICOLON))
+                get_token();
+        }
+        append(c, "      dsa_%d->new_top_%d = stack_top;\n", current_level(), block_level(current));
+    } else
+        c = new_code();
+    for (;;) {
+        catenate(c, stmt::labels());
+        catenate(c, stmt::statement());
+        if (t_delim(S_SEMICOLON)) {
+            get_token();
+            continue;
+        }
+        if (t_delim(S_END))
+            break;
+        if (t_delim(S_ELSE)) {
+            error("invalid use of delimiter `else' outside if statement");
+            get_token();
+            continue;
+        }
+        if (t_delim(S_EOF)) {
+            error("missing `end' bracket");
+            break;
+        }
+        ensure_text(false, "2 + 2 == 5");
+    }
+    if (is_block)
+        catenate(c, leave_block());
+    if (t_delim(S_END))
+        get_token();
+    return c;
+}
+
+} // namespace decl

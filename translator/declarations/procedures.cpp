@@ -1,0 +1,466 @@
+// The top level (program, precompiled and code procedures, standard
+// identifiers), procedure declarations and procedure bodies.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "declarations/decl.h"
+#include "scanner/scanner.h"
+#include "statements/stmt.h"
+
+namespace decl {
+
+using namespace driver;
+using namespace scanner;
+
+static void skip_to_semicolon()
+{
+    while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF))
+        get_token();
+}
+
+// ---- standard identifiers ----
+
+struct formal {
+    const char *name;
+    int flags;
+};
+
+static const struct {
+    const char *name;
+    int flags;
+    int dim;
+    formal params[3];
+} standard[] = {
+    {"abs", 0x1041, 1, {{"E", 0x101}}},
+    {"iabs", 0x1042, 1, {{"E", 0x102}}},
+    {"sign", 0x1042, 1, {{"E", 0x101}}},
+    {"entier", 0x1042, 1, {{"E", 0x101}}},
+    {"sqrt", 0x1041, 1, {{"E", 0x101}}},
+    {"sin", 0x1041, 1, {{"E", 0x101}}},
+    {"cos", 0x1041, 1, {{"E", 0x101}}},
+    {"arctan", 0x1041, 1, {{"E", 0x101}}},
+    {"ln", 0x1041, 1, {{"E", 0x101}}},
+    {"exp", 0x1041, 1, {{"E", 0x101}}},
+    {"stop", 0x1040, 0, {}},
+    {"fault", 0x1040, 2, {{"str", 0x280}, {"r", 0x101}}},
+    {"inchar", 0x1040, 3, {{"channel", 0x102}, {"str", 0x280}, {"int", 0x202}}},
+    {"outchar", 0x1040, 3, {{"channel", 0x102}, {"str", 0x280}, {"int", 0x102}}},
+    {"length", 0x1042, 1, {{"str", 0x280}}},
+    {"outstring", 0x1040, 2, {{"channel", 0x102}, {"str", 0x280}}},
+    {"outterminator", 0x1040, 1, {{"channel", 0x102}}},
+    {"ininteger", 0x1040, 2, {{"channel", 0x102}, {"int", 0x202}}},
+    {"outinteger", 0x1040, 2, {{"channel", 0x102}, {"int", 0x102}}},
+    {"inreal", 0x1040, 2, {{"channel", 0x102}, {"re", 0x201}}},
+    {"outreal", 0x1040, 2, {{"channel", 0x102}, {"re", 0x101}}},
+    {"maxreal", 0x1041, 0, {}},
+    {"minreal", 0x1041, 0, {}},
+    {"maxint", 0x1042, 0, {}},
+    {"epsilon", 0x1041, 0, {}},
+    {"inline", 0x1040, 1, {{"statement", 0x280}}},
+    {"print", 0x1040, 0, {}},
+};
+
+// What is left in block 0 at the end of the first pass was declared
+// nowhere: a standard identifier, or an error.
+static void resolve_standard_identifiers()
+{
+    for (ident *id = current->first; id; id = id->next) {
+        if (id->flags != 0)
+            continue;
+        bool found = false;
+        for (const auto &s : standard) {
+            if (std::strcmp(id->name, s.name) != 0)
+                continue;
+            found = true;
+            id->decl_line = 0;
+            id->flags = s.flags;
+            id->dim = s.dim;
+            free_code(enter_block(id, 1));
+            for (int i = 0; i < s.dim && s.params[i].name; i++) {
+                ident *p = look_up(s.params[i].name, 0, 0);
+                p->ref_line = 1;
+                p->decl_line = 1;
+                p->flags = s.params[i].flags;
+            }
+            free_code(leave_block());
+            if (std::strcmp(s.name, "inline") == 0)
+                warning("pseudo procedure `inline' used");
+            else if (std::strcmp(s.name, "print") == 0)
+                warning("pseudo procedure `print' used");
+            break;
+        }
+        if (!found)
+            error("identifier `%s' not declared (see line %d)", id->name, id->ref_line);
+    }
+}
+
+// program: { precompiled procedure ; } [ program ] ...
+int program()
+{
+    free_code(enter_block(nullptr, 0));
+    init_scanner();
+    bool seen = false;
+    if (t_delim(S_EOF))
+        error("null program not allowed");
+    while (!t_delim(S_EOF)) {
+        bool ok = true;
+        bool labelled = false;
+        if (t_code() == T_IDENT) {
+            look_ahead();
+            labelled = next_delim(S_COLON);
+        }
+        if (t_delim(S_BEGIN) || labelled) {
+            if (seen)
+                error("only one program allowed");
+            seen = true;
+            procedure_declaration(F_PROC);
+        } else if (t_delim(S_PROCEDURE)) {
+            get_token();
+            procedure_declaration(F_PROC);
+        } else if (t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN)) {
+            int type = t_delim(S_REAL) ? F_REAL : t_delim(S_INTEGER) ? F_INT : F_BOOL;
+            get_token();
+            if (t_delim(S_PROCEDURE)) {
+                get_token();
+                procedure_declaration(F_PROC | type);
+            } else {
+                error("invalid start of program or precompiled procedure");
+                ok = false;
+            }
+        } else {
+            error("invalid start of program or precompiled procedure");
+            ok = false;
+        }
+        if (ok) {
+            if (t_delim(S_SEMICOLON)) {
+                get_token();
+                continue;
+            }
+            if (t_delim(S_EOF))
+                break;
+            error("equal number of 'begin' and 'end' brackets found");
+        }
+        skip_to_semicolon();
+        if (t_delim(S_SEMICOLON))
+            get_token();
+    }
+    if (first_pass)
+        resolve_standard_identifiers();
+    free_code(leave_block());
+    ensure_text(current == nullptr, "current == NULL");
+    return seen;
+}
+
+// ---- procedure declarations ----
+
+static int specifier_bits()
+{
+    int type = t_delim(S_REAL) ? F_REAL : t_delim(S_INTEGER) ? F_INT : t_delim(S_BOOLEAN) ? F_BOOL : 0;
+    if (type) {
+        get_token();
+        if (t_delim(S_ARRAY)) {
+            get_token();
+            return type | F_ARRAY;
+        }
+        if (t_delim(S_PROCEDURE)) {
+            get_token();
+            return type | F_PROC;
+        }
+        return type;
+    }
+    int bits = t_delim(S_ARRAY) ? F_ARRAY | F_REAL : t_delim(S_PROCEDURE) ? F_PROC : t_delim(S_LABEL) ? F_LABEL
+             : t_delim(S_SWITCH) ? F_SWITCH : t_delim(S_STRING) ? F_STRING : 0;
+    if (bits)
+        get_token();
+    return bits;
+}
+
+static bool is_specifier()
+{
+    return t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN) || t_delim(S_ARRAY) ||
+           t_delim(S_PROCEDURE) || t_delim(S_LABEL) || t_delim(S_SWITCH) || t_delim(S_STRING);
+}
+
+// value part: value identifier { , identifier } ;
+static void value_part()
+{
+    get_token();
+    for (;;) {
+        if (t_code() != T_IDENT) {
+            error("missing formal parameter identifier");
+            break;
+        }
+        if (first_pass) {
+            ident *p = look_up(t_image(), 0, t_line());
+            if (p->flags == 0)
+                error("identifier `%s' missing from formal parameter list", p->name);
+            else if (p->flags & F_BYVAL)
+                error("formal parameter `%s' repeated in value part", p->name);
+            p->flags = F_BYVAL;
+        }
+        get_token();
+        if (!t_delim(S_COMMA))
+            break;
+        get_token();
+    }
+    if (!t_delim(S_SEMICOLON)) {
+        error("missing semicolon after value part");
+        skip_to_semicolon();
+    }
+    if (t_delim(S_SEMICOLON))
+        get_token();
+}
+
+// specification: specifier identifier { , identifier } ;
+static void specification()
+{
+    int bits = specifier_bits();
+    for (;;) {
+        if (t_code() != T_IDENT) {
+            error("missing formal parameter identifier");
+            break;
+        }
+        if (first_pass) {
+            ident *p = look_up(t_image(), 0, t_line());
+            if (p->flags == 0)
+                error("identifier `%s' missing from formal parameter list", p->name);
+            else if (p->flags & ~(F_BYVAL | F_BYNAME))
+                error("formal parameter `%s' multiply specified", p->name);
+            p->ref_line = 0;
+            p->decl_line = t_line();
+            p->flags |= bits;
+            if ((p->flags & F_BYVAL) && (p->flags & (F_SWITCH | F_PROC | F_STRING)))
+                error("invalid call by value of switch, procedure, or string `%s'", p->name);
+        }
+        get_token();
+        if (!t_delim(S_COMMA))
+            break;
+        get_token();
+    }
+    if (!t_delim(S_SEMICOLON)) {
+        error("missing semicolon after specification");
+        skip_to_semicolon();
+    }
+    if (t_delim(S_SEMICOLON))
+        get_token();
+}
+
+static void main_program()
+{
+    ensure_text(current->seqn == 0, "current->seqn == 0");
+    ident *id = look_up("main_program", 1, t_line());
+    if (first_pass) {
+        id->flags = F_PROC;
+        id->dim = 0;
+    }
+    code *entry = enter_block(id, t_line());
+    procedure_body(id, entry, 1);
+    if (t_delim(S_SEMICOLON))
+        warning("semicolon found after program");
+}
+
+// procedure declaration:
+//   procedure heading (statement | code)
+//   heading: identifier [ ( formal list ) ] ; [ value part ] { specification }
+void procedure_declaration(int flags)
+{
+    if (!(token[0].code == T_DELIM && token[0].delim == S_PROCEDURE)) {
+        main_program();
+        return;
+    }
+    ident *id;
+    if (t_code() == T_IDENT) {
+        id = look_up(t_image(), 1, t_line());
+        get_token();
+    } else {
+        std::string name = "p_" + std::to_string(t_line());
+        error("missing procedure identifier after `procedure'; dummy identifier `%s' used", name.c_str());
+        id = look_up(name.c_str(), 1, t_line());
+    }
+    if (first_pass)
+        id->flags = flags;
+    code *entry = enter_block(id, t_line());
+    int count = 0;
+
+    if (t_delim(S_LEFT)) {
+        get_token();
+        for (;;) {
+            if (t_code() != T_IDENT) {
+                error("missing formal parameter identifier");
+                break;
+            }
+            if (first_pass) {
+                ident *p = look_up(t_image(), 0, t_line());
+                if (p->flags & F_BYNAME)
+                    error("formal parameter `%s' repeated in formal parameter list", p->name);
+                p->flags = F_BYNAME;
+                if (std::strcmp(p->name, id->name) == 0)
+                    error("formal parameter identifier `%s' is the same as procedure identifier", p->name);
+            }
+            get_token();
+            count++;
+            if (!param_delim())
+                break;
+        }
+        if (t_delim(S_RIGHT))
+            get_token();
+        else
+            error("missing right parenthesis after formal parameter list");
+    }
+    if (!t_delim(S_SEMICOLON)) {
+        error("missing semicolon after formal parameter part");
+        skip_to_semicolon();
+    }
+    if (t_delim(S_SEMICOLON))
+        get_token();
+
+    if (t_delim(S_VALUE))
+        value_part();
+    while (is_specifier() || t_delim(S_VALUE)) {
+        if (t_delim(S_VALUE)) {
+            error("specification part precedes value part");
+            value_part();
+        } else
+            specification();
+    }
+
+    bool incomplete = false;
+    for (ident *p = current->first; p; p = p->next)
+        if ((p->flags & ~(F_BYVAL | F_BYNAME)) == 0) {
+            error("formal parameter `%s' not specified", p->name);
+            incomplete = true;
+        }
+    if (incomplete)
+        error("specification part of procedure `%s' incomplete", id->name);
+    id->dim = count;
+
+    if (t_delim(S_CODE)) {
+        if (current->parent->seqn != 0)
+            error("invalid declaration of code procedure inside block");
+        id->flags |= F_CODE;
+        free_code(entry);
+        free_code(leave_block());
+        get_token();
+        if (!t_delim(S_SEMICOLON)) {
+            error("missing semicolon after 'code'");
+            skip_to_semicolon();
+        }
+        return;
+    }
+    procedure_body(id, entry, 0);
+    if (!t_delim(S_SEMICOLON)) {
+        error("missing semicolon after procedure declaration");
+        skip_to_semicolon();
+    }
+}
+
+// ---- procedure bodies ----
+
+// The source file name as a C string body: escaped, and cut after about 100
+// characters.
+static std::string escaped_file_name()
+{
+    std::string s;
+    const char *p = in_file.c_str();
+    while (*p && s.size() < 100) {
+        if (*p == '\\' || *p == '"')
+            s += '\\';
+        s += *p++;
+    }
+    if (*p)
+        s += "...";
+    return s;
+}
+
+static const char *getter(int flags)
+{
+    return flags & F_REAL ? "get_real" : flags & F_INT ? "get_int" : flags & F_BOOL ? "get_bool" : "get_label";
+}
+
+static const char *copier(int flags)
+{
+    return flags & F_REAL ? "copy_real" : flags & F_INT ? "copy_int" : "copy_bool";
+}
+
+static void copy_parameter(code *f, const ident *x, int seqn)
+{
+    const char *n = x->name;
+    switch (x->flags) {
+    case 0x101: case 0x102: case 0x104: case 0x108:
+        append(f, "      my_dsa.line = %d;\n", x->decl_line);
+        append(f, "      my_dsa.%s_%d = %s((global_dsa = %s_%d.arg2, (*(struct desc (*)(void))%s_%d.arg1)()));\n", n,
+               seqn, getter(x->flags), n, seqn, n, seqn);
+        break;
+    case 0x111: case 0x112: case 0x114:
+        append(f, "      my_dsa.line = %d;\n", x->decl_line);
+        append(f, "      my_dsa.%s_%d = %s(%s_%d);\n", n, seqn, copier(x->flags), n, seqn);
+        break;
+    case 0x201: case 0x202: case 0x204: case 0x208: case 0x220:
+    case 0x240: case 0x241: case 0x242: case 0x244:
+        append(f, "      my_dsa.%s_%d = %s_%d;\n", n, seqn, n, seqn);
+        break;
+    case 0x211: case 0x212: case 0x214: case 0x280:
+        append(f, "      my_dsa.%s_%d = %s_%d.arg1;\n", n, seqn, n, seqn);
+        break;
+    default:
+        ensure_text(false, "id->flags != id->flags");
+    }
+}
+
+void procedure_body(ident *proc, code *entry, int is_main)
+{
+    block *P = current;
+    int L = ident_level(proc) + 1;
+    code *f = new_code();
+    if (second_pass) {
+        append(f, "{     struct dsa_%s_%d my_dsa;\n", proc->name, proc->block->seqn);
+        int k = L;
+        for (block *b = P; b; b = b->parent) {
+            if (!b->proc)
+                continue;
+            append(f, "      register struct dsa_%s_%d *dsa_%d = ", b->proc->name, b->proc->block->seqn, k);
+            if (b->proc == proc)
+                append(f, "&my_dsa;\n");
+            else
+                append(f, "(void *)global_dsa->vector[%d];\n", k);
+            k--;
+        }
+        append(f, "      my_dsa.proc = \"%s\";\n", proc->name);
+        append(f, "      my_dsa.file = \"%s\";\n", escaped_file_name().c_str());
+        append(f, "      my_dsa.line = %d;\n", proc->decl_line);
+        append(f, "      my_dsa.parent = active_dsa, active_dsa = (struct dsa *)&my_dsa;\n");
+        for (int i = 0; i <= L; i++)
+            append(f, "      my_dsa.vector[%d] = (void *)dsa_%d;\n", i, i);
+        catenate(f, entry);
+        for (ident *x = P->first; x; x = x->next)
+            copy_parameter(f, x, P->seqn);
+        append(f, "      dsa_%d->new_top_%d = stack_top;\n", L, 0);
+    }
+    catenate(f, enter_block(nullptr, t_line()));
+    append(f, "      dsa_%d->new_top_%d = stack_top;\n", L, 1);
+    catenate(f, stmt::labels());
+    if (is_main && !t_delim(S_BEGIN))
+        error("missing bracket 'begin'");
+    catenate(f, stmt::statement());
+    catenate(f, leave_block());
+    catenate(f, leave_block());
+    if (!second_pass)
+        return;
+    append(f, "      my_dsa.retval.lval = 0;\n");
+    if (proc->flags & F_REAL)
+        append(f, "      my_dsa.retval.type = 'r';\n");
+    else if (proc->flags & F_INT)
+        append(f, "      my_dsa.retval.type = 'i';\n");
+    else if (proc->flags & F_BOOL)
+        append(f, "      my_dsa.retval.type = 'b';\n");
+    else
+        append(f, "      my_dsa.retval.type = 0;\n");
+    append(f, "      active_dsa = my_dsa.parent;\n");
+    append(f, "      return my_dsa.retval;\n");
+    append(f, "}\n\n");
+    emit_prototype(proc, 0);
+    catenate(out_code, f);
+}
+
+} // namespace decl

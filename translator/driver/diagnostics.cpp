@@ -1,0 +1,97 @@
+// Diagnostics, the error allowance and storage.
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/driver.h"
+#include "scanner/scanner.h"
+
+namespace driver {
+
+int err_count = 0;
+
+static void report(const char *kind, const char *fmt, va_list ap)
+{
+    va_list copy;
+    va_copy(copy, ap);
+    std::fprintf(stderr, "%s:%d: %s", in_file.c_str(), scanner::line_num, kind);
+    std::vfprintf(stderr, fmt, ap);
+    std::fputc('\n', stderr);
+    if (debug && first_pass && out_stream) {
+        std::fprintf(out_stream, ">>%s:%d: %s", in_file.c_str(), scanner::line_num, kind);
+        std::vfprintf(out_stream, fmt, copy);
+        std::fputc('\n', out_stream);
+    }
+    va_end(copy);
+}
+
+void error(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    report("", fmt, ap);
+    va_end(ap);
+    err_count++;
+    if (err_count == errmax) {
+        error("too many errors detected; translation terminated");
+        std::exit(1);
+    }
+}
+
+void warning(const char *fmt, ...)
+{
+    if (!first_pass || !warn)
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    report("warning: ", fmt, ap);
+    va_end(ap);
+}
+
+void internal_error(const char *text, const char *file, int line)
+{
+    std::fprintf(stderr, "Internal translator error: %s, file %s, line %d\n", text, file, line);
+    std::fprintf(stderr, "Please report this problem, with the input that caused it, to the maintainers of olpran.\n");
+    std::exit(1);
+}
+
+void out_of_storage()
+{
+    std::fputs("Main storage requested not available\n", stderr);
+    std::exit(1);
+}
+
+void *my_malloc(long size)
+{
+    ensure_text(size > 0, "size > 0");
+    void *p = std::malloc(size);
+    if (!p)
+        out_of_storage();
+    return p;
+}
+
+void *my_realloc(void *ptr, long size)
+{
+    ensure_text(ptr != nullptr && size > 0, "ptr != NULL && size > 0");
+    void *p = std::realloc(ptr, size);
+    if (!p)
+        out_of_storage();
+    return p;
+}
+
+void my_free(void *ptr)
+{
+    ensure_text(ptr != nullptr, "ptr != NULL");
+    std::free(ptr);
+}
+
+char *my_strdup(const char *s)
+{
+    long n = std::strlen(s) + 1;
+    char *p = static_cast<char *>(my_malloc(n));
+    std::memcpy(p, s, n);
+    return p;
+}
+
+} // namespace driver

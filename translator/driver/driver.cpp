@@ -1,0 +1,318 @@
+// The command line, the two passes around the program parser, the head and
+// trailer of the output file and its line layout.
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <sys/stat.h>
+
+#include "declarations/decl.h"
+#include "driver/driver.h"
+#include "scanner/scanner.h"
+
+namespace driver {
+
+int debug = 0;
+int warn = 1;
+int time_stamp = 1;
+int width = 72;
+int errmax = 0;
+std::string in_file, out_file;
+FILE *out_stream = nullptr;
+int first_pass = 0, second_pass = 0;
+
+static const char banner[] = "OLPRAN -- Algol-to-C Translator, Version 2.5";
+
+static void help(const char *prog)
+{
+    std::printf("Usage: %s [options...] [filename]\n", prog);
+    std::printf("\n"
+                "Options:\n"
+                "   -d, --debug          run translator in debug mode\n"
+                "   -e nnn, --errormax nnn\n"
+                "                        maximal error allowance (0 <= nnn <= 255);\n"
+                "                        default: -e 0 (continue translation in any case)\n"
+                "   -h, --help           display this help information and exit(0)\n"
+                "   -l nnn, --linewidth nnn\n"
+                "                        desirable output line width (50 <= nnn <= 255);\n"
+                "                        default: -l 72\n"
+                "   -o filename, --output filename\n"
+                "                        send output C code to filename\n"
+                "   -t, --notimestamp    suppress time stamp in output C code\n"
+                "   -v, --version        display translator version and exit(0)\n"
+                "   -w, --nowarn         suppress all warning messages\n"
+                "\n"
+                "N.B.  The translator reads input file TWICE, therefore this file should\n"
+                "      be assigned to regular file (but not to terminal, pipe, etc.)\n"
+                "\n"
+                "Please report bugs to the olpran maintainers <olpran-bugs@example.org>.\n");
+}
+
+static void version()
+{
+    std::printf("                                 Was sich ueberhaupt sagen laesst, laesst\n"
+                "                                 sich klar sagen; und wovon man nicht reden\n"
+                "                                 kann, darueber muss man schweigen.\n"
+                "                                                         Haverlund\n"
+                "\n"
+                "%s\n"
+                "Copyright (C) 2026 the olpran authors.\n"
+                "This program is free software, distributed under the terms of the MIT licence.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n",
+                banner);
+}
+
+// A decimal value read as strtol reads it; valid when the whole argument is
+// used up and the value lies in lo..hi.  An empty argument reads as 0.
+static bool number(const char *arg, int lo, int hi, int *value)
+{
+    char *end;
+    errno = 0;
+    long v = std::strtol(arg, &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < lo || v > hi)
+        return false;
+    *value = (int)v;
+    return true;
+}
+
+static bool is(const char *arg, const char *s, const char *l)
+{
+    return std::strcmp(arg, s) == 0 || std::strcmp(arg, l) == 0;
+}
+
+[[noreturn]] static void fail(const char *fmt, const char *a = "", const char *b = "")
+{
+    std::fprintf(stderr, fmt, a, b);
+    std::exit(1);
+}
+
+static void process_command_line(int argc, char **argv)
+{
+    bool out_given = false;
+    for (int i = 1; i < argc; i++) {
+        const char *arg = argv[i];
+        if (is(arg, "-d", "--debug"))
+            debug = 1;
+        else if (is(arg, "-e", "--errormax")) {
+            if (++i == argc)
+                fail("No error count specified\n");
+            if (!number(argv[i], 0, 255, &errmax))
+                fail("Invalid error count `%s'\n", argv[i]);
+        } else if (is(arg, "-h", "--help")) {
+            help(argv[0]);
+            std::exit(0);
+        } else if (is(arg, "-l", "--linewidth")) {
+            if (++i == argc)
+                fail("No line width specified\n");
+            if (!number(argv[i], 50, 255, &width))
+                fail("Invalid line width `%s'\n", argv[i]);
+        } else if (is(arg, "-o", "--output")) {
+            if (++i == argc)
+                fail("No output file name specified\n");
+            if (out_given)
+                fail("Only one output file allowed\n");
+            out_given = true;
+            out_file = argv[i];
+        } else if (is(arg, "-t", "--notimestamp"))
+            time_stamp = 0;
+        else if (is(arg, "-v", "--version")) {
+            version();
+            std::exit(0);
+        } else if (is(arg, "-w", "--nowarn"))
+            warn = 0;
+        else if (arg[0] == '-')
+            fail("Invalid option `%s'; try %s --help\n", arg, argv[0]);
+        else {
+            if (!in_file.empty())
+                fail("Only one input file allowed\n");
+            in_file = arg;
+        }
+    }
+}
+
+// The output must never replace the input it is translated from.
+static bool same_file(FILE *in, const std::string &path)
+{
+    struct stat a, b;
+    return fstat(fileno(in), &a) == 0 && stat(path.c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+static void open_streams()
+{
+    FILE *in;
+    if (!in_file.empty()) {
+        in = std::fopen(in_file.c_str(), "r");
+        if (!in)
+            fail("Unable to open input file `%s' - %s\n", in_file.c_str(), std::strerror(errno));
+    } else {
+        in_file = "(stdin)";
+        in = stdin;
+    }
+    if (!out_file.empty()) {
+        if (same_file(in, out_file))
+            fail("Output file `%s' would overwrite the input file\n", out_file.c_str());
+        out_stream = std::fopen(out_file.c_str(), "w");
+        if (!out_stream)
+            fail("Unable to open output file `%s' - %s\n", out_file.c_str(), std::strerror(errno));
+    } else {
+        out_file = "(stdout)";
+        out_stream = stdout;
+    }
+    scanner::set_input(in);
+}
+
+static void file_head()
+{
+    append(out_code, "/* %s */\n", out_file.c_str());
+    append(out_code, "\n");
+    append(out_code, "/* generated by PELLIX %s */\n", banner);
+    if (time_stamp) {
+        std::time_t t = std::time(nullptr);
+        append(out_code, "/* %.24s */\n", std::ctime(&t));
+        append(out_code, "/* source file: %s */\n", in_file.c_str());
+        append(out_code, "/* object file: %s */\n", out_file.c_str());
+    }
+    append(out_code, "\n");
+    append(out_code, "#include \"algol.h\"\n");
+    append(out_code, "\n");
+}
+
+static void summary(const char *pass)
+{
+    if (err_count == 1)
+        error("one error detected on the %s pass; translation terminated", pass);
+    else
+        error("%d errors detected on the %s pass; translation terminated", err_count, pass);
+    std::exit(1);
+}
+
+int run(int argc, char **argv)
+{
+    std::set_new_handler(out_of_storage);
+    process_command_line(argc, argv);
+    open_streams();
+
+    first_pass = 1, second_pass = 0;
+    decl::current = nullptr, decl::last_block = nullptr, decl::first_block = nullptr;
+    if (debug)
+        std::fputs("#if 0 /* start of translator debug output */\n\n", out_stream);
+    decl::program();
+    if (debug)
+        std::fputs("\n#endif /* end of translator debug output */\n\n", out_stream);
+    if (err_count > 0)
+        summary("first");
+
+    first_pass = 0, second_pass = 1;
+    out_code = new_code();
+    file_head();
+    for (decl::block *b = decl::first_block; b; b = b->next)
+        if (b->proc)
+            decl::emit_prototype(b->proc, 1);
+    decl::emit_dsa_structs();
+    decl::last_block = nullptr;
+    scanner::rewind_input();
+    if (decl::program()) {
+        append(out_code, "int main(void)\n");
+        append(out_code, "{     /* Algol program startup code */\n");
+        append(out_code, "      main_program_0();\n");
+        append(out_code, "      return 0;\n");
+        append(out_code, "}\n\n");
+    }
+    if (err_count > 0)
+        summary("second");
+
+    append(out_code, "/* eof */\n");
+    write_layout(out_stream, out_code, width);
+    scanner::close_input();
+    if (std::fflush(out_stream) != 0 || std::ferror(out_stream))
+        fail("Write error on `%s' - %s\n", out_file.c_str(), std::strerror(errno));
+    if (out_stream != stdout && std::fclose(out_stream) != 0)
+        fail("Write error on `%s' - %s\n", out_file.c_str(), std::strerror(errno));
+    return 0;
+}
+
+// ---- output layout ----
+
+namespace {
+
+// Reads the text of a code object character by character.
+struct reader {
+    const segment *seg;
+    const char *p;
+    explicit reader(const code *c) : seg(c->head), p(c->head ? c->head->text : nullptr) {}
+    int next()
+    {
+        while (seg) {
+            if (*p)
+                return (unsigned char)*p++;
+            seg = seg->next;
+            p = seg ? seg->text : nullptr;
+        }
+        return EOF;
+    }
+};
+
+bool is_break(int c)
+{
+    return c == '\n' || c == ' ' || c == '(' || c == ')' || c == ':' || c == ',' || c == ';' || c == '"';
+}
+
+} // namespace
+
+void write_layout(FILE *out, const code *c, int width)
+{
+    ensure_text(50 <= width && width <= 255, "50 <= width && width <= 255");
+    reader r(c);
+    char chunk[256];
+    int col = 0;
+    for (;;) {
+        int n = 0, ch = EOF;
+        while ((ch = r.next()) != EOF) {
+            ensure_text(n < 255, "chunk length <= 255");
+            chunk[n++] = (char)ch;
+            if (is_break(ch))
+                break;
+        }
+        bool at_end = ch == EOF;
+        int last = n > 0 ? chunk[n - 1] : 0;
+        int e = at_end ? 0 : last == '\n' ? -1 : last == '"' ? 6 : 0;
+        if (col > 0 && col + n + e > width) {
+            std::fputs("\n         ", out);
+            col = 9;
+        }
+        std::fwrite(chunk, 1, n, out);
+        if (at_end)
+            return;
+        if (last == '\n') {
+            col = 0;
+            continue;
+        }
+        col += n;
+        if (last != '"')
+            continue;
+        // A C string literal: copied, cut into adjacent literals where it
+        // would pass the width, never between a backslash and its character.
+        bool escaped = false;
+        for (;;) {
+            int c2 = r.next();
+            ensure_text(c2 != EOF, "text ends inside a string literal");
+            if (col + 2 > width && !escaped) {
+                std::fputs("\"\n         \"", out);
+                col = 11;
+            } else
+                col++;
+            std::fputc(c2, out);
+            if (escaped)
+                escaped = false;
+            else if (c2 == '\\')
+                escaped = true;
+            else if (c2 == '"')
+                break;
+        }
+    }
+}
+
+} // namespace driver

@@ -1,0 +1,68 @@
+// The translator's driver and services: global switches of the run,
+// diagnostics and the error allowance, storage, and code text objects.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace driver {
+
+// ---- switches of the run (set from the command line) ----
+extern int debug;       // -d: token listing and echoed diagnostics in the output
+extern int warn;        // warnings printed; -w clears it
+extern int time_stamp;  // header carries time and file names; -t clears it
+extern int width;       // output line width, 50 to 255
+extern int errmax;      // error allowance, 0 means no limit
+extern int err_count;   // errors reported so far, never reset
+extern std::string in_file, out_file;
+extern FILE *out_stream;
+extern int first_pass, second_pass;
+
+// ---- diagnostics ----
+void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void warning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void internal_error(const char *text, const char *file, int line);
+
+// A check that a correct translator never fails.  The text of the check is
+// what the user sees, so callers whose required text differs from the C++
+// spelling use ensure_text.
+#define ensure(cond) ((cond) ? (void)0 : driver::internal_error(#cond, "olpran", __LINE__))
+#define ensure_text(cond, text) ((cond) ? (void)0 : driver::internal_error(text, "olpran", __LINE__))
+
+// ---- storage ----
+[[noreturn]] void out_of_storage();
+void *my_malloc(long size);
+void *my_realloc(void *ptr, long size);
+void my_free(void *ptr);
+char *my_strdup(const char *s);
+
+// ---- code text objects ----
+struct segment {
+    char *text;
+    segment *next;
+};
+
+struct code {
+    int lval = 0;
+    int type = 0;
+    segment *head = nullptr, *tail = nullptr;
+};
+using expr = code;
+
+extern code *out_code;
+
+code *new_code();
+void append(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void prepend(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void catenate(code *c, code *c2);
+void free_code(code *c);
+// The first character ch in the last segment of c (second pass), or null:
+// the place of a field that is filled in once its value is known.
+char *code_place(code *c, char ch);
+
+// ---- the run ----
+int run(int argc, char **argv);
+void write_layout(FILE *out, const code *c, int width);
+
+} // namespace driver

@@ -1,0 +1,65 @@
+// Source lines, basic symbols and tokens of the reference representation.
+#pragma once
+
+#include <cstdio>
+
+namespace scanner {
+
+// Basic symbols; delimiter tokens carry the same codes.
+enum {
+    S_EOF, S_LETTER, S_DIGIT, S_PLUS, S_MINUS, S_TIMES, S_SLASH, S_INTDIV, S_POWER,
+    S_LESS, S_NOTGREATER, S_EQUAL, S_NOTLESS, S_GREATER, S_NOTEQUAL, S_EQUIV, S_IMPL,
+    S_OR, S_AND, S_NOT, S_COMMA, S_POINT, S_TEN, S_COLON, S_SEMICOLON, S_ASSIGN,
+    S_LEFT, S_RIGHT, S_BEGSUB, S_ENDSUB, S_QUOTE, S_UNUSED_31,
+    S_ARRAY, S_BEGIN, S_BOOLEAN, S_CODE, S_COMMENT, S_DO, S_ELSE, S_END, S_FALSE,
+    S_FOR, S_GOTO, S_IF, S_INTEGER, S_LABEL, S_OWN, S_PROCEDURE, S_REAL, S_STEP,
+    S_STRING, S_SWITCH, S_THEN, S_TRUE, S_UNTIL, S_VALUE, S_WHILE
+};
+static_assert(S_ARRAY == 32 && S_WHILE == 56);
+
+// Token codes.
+enum { T_UNDEF, T_IDENT, T_INT, T_REAL, T_FALSE, T_TRUE, T_STRING, T_DELIM };
+
+// ---- source lines and basic symbols ----
+extern char *line_buf;
+extern int line_cap;
+extern int pos;
+extern int line_num;
+extern int sym, sym_char;
+
+void set_input(FILE *in);   // the input stream of the run
+void rewind_input();        // back to the start for the second pass
+void close_input();
+int fetch_line();
+int skip_blanks();
+void read_symbol();
+
+// ---- tokens ----
+struct token {
+    int line;
+    int code;
+    int delim;
+    int len;
+    char *image;
+};
+
+extern struct token token[3];   // previous, current, look-ahead
+extern int image_cap;
+
+void init_scanner();
+void get_token();
+void look_ahead();
+int is_declarator();
+int param_delim();
+
+inline int t_code() { return token[1].code; }
+inline bool t_delim(int s) { return token[1].code == T_DELIM && token[1].delim == s; }
+inline const char *t_image() { return token[1].image; }
+inline int t_line() { return token[1].line; }
+// The look-ahead token is the delimiter s.
+inline bool next_delim(int s) { return token[2].code == T_DELIM && token[2].delim == s; }
+
+// The standard spelling of a delimiter (its token image).
+const char *delim_image(int s);
+
+} // namespace scanner

@@ -1,0 +1,335 @@
+// Tokens, comments, the three-token window and parameter delimiters.
+#include <cstring>
+#include <iterator>
+
+#include "driver/driver.h"
+#include "scanner/scanner.h"
+
+namespace scanner {
+
+using namespace driver;
+
+struct token token[3];
+int image_cap = 100;
+
+static const char *const images[] = {
+    "eof", "?", "?", "+", "-", "*", "/", "%", "^", "<", "<=", "=", ">=", ">", "!=", "==", "->",
+    "|", "&", "!", ",", ".", "#", ":", ";", ":=", "(", ")", "[", "]", "\"", "?",
+    "array", "begin", "Boolean", "code", "comment", "do", "else", "end", "false", "for", "go to",
+    "if", "integer", "label", "own", "procedure", "real", "step", "string", "switch", "then",
+    "true", "until", "value", "while",
+};
+static_assert(std::size(images) == S_WHILE + 1);
+
+static const char *const listing_words[] = {"???", "ident", "int", "real", "false", "true", "string", "delim"};
+static_assert(std::size(listing_words) == T_DELIM + 1);
+
+const char *delim_image(int s)
+{
+    return s >= 0 && s <= S_WHILE ? images[s] : "?";
+}
+
+static void set_image(int k, const char *text)
+{
+    std::strcpy(token[k].image, text);
+    token[k].len = (int)std::strlen(text);
+}
+
+static void add_char(int k, int c)
+{
+    if (token[k].len == image_cap) {
+        image_cap *= 2;
+        for (auto &t : token)
+            t.image = static_cast<char *>(my_realloc(t.image, image_cap + 1));
+    }
+    token[k].image[token[k].len++] = (char)c;
+    token[k].image[token[k].len] = '\0';
+}
+
+static void copy_token(int to, int from)
+{
+    token[to].line = token[from].line;
+    token[to].code = token[from].code;
+    token[to].delim = token[from].delim;
+    token[to].len = token[from].len;
+    std::memcpy(token[to].image, token[from].image, token[from].len + 1);
+}
+
+static void add_digits(int k)
+{
+    while (sym == S_DIGIT) {
+        add_char(k, sym_char);
+        read_symbol();
+    }
+}
+
+// Cuts an image to 100 characters; true when it was longer.
+static bool cut_image(int k)
+{
+    if (token[k].len <= 100)
+        return false;
+    token[k].len = 100;
+    token[k].image[100] = '\0';
+    return true;
+}
+
+static bool is_comment_word(int s)
+{
+    return s == S_LETTER || s == S_DIGIT || s == S_TRUE || s == S_FALSE;
+}
+
+// The characters of a string, up to its closing quote; adjacent strings
+// separated only by white space join into one token.
+static void scan_string(int k)
+{
+    token[k].code = T_STRING;
+    add_char(k, '"');
+    for (;;) {
+        int c = (unsigned char)line_buf[pos];
+        if (c == 0x1A) {
+            error("unexpected eof within string");
+            break;
+        }
+        if (c == '\0' || c == '"') {
+            if (c == '\0')
+                error("string incomplete");
+            else
+                pos++;
+            if (skip_blanks() == '"') {
+                pos++;
+                continue;
+            }
+            break;
+        }
+        if (c == '\t' || c == '\v' || c == '\f' || c == '\r') {
+            error("invalid use of control character 0x%02X within string", c);
+            pos++;
+            continue;
+        }
+        if (c == '\\') {
+            int next = (unsigned char)line_buf[pos + 1];
+            if (next == '\0' || next == 0x1A) {
+                error("invalid use of backslash within string");
+                pos++;
+                continue;
+            }
+            add_char(k, c);
+            add_char(k, next);
+            pos += 2;
+            continue;
+        }
+        add_char(k, c);
+        pos++;
+    }
+    add_char(k, '"');
+    read_symbol();
+}
+
+static void read_token(int k)
+{
+    ensure_text(k == 1 || (k == 2 && token[2].code == T_UNDEF),
+                "k == 1 || (k == 2 && token[2].code == T_UNDEF)");
+    const struct token &prev = token[k - 1];
+restart:
+    // a comment after `end' runs up to the next `;', `else' or `end'
+    if (prev.code == T_DELIM && prev.delim == S_END &&
+        sym != S_EOF && sym != S_SEMICOLON && sym != S_ELSE && sym != S_END) {
+        bool warned = false;
+        while (sym != S_SEMICOLON && sym != S_ELSE && sym != S_END && sym != S_EOF) {
+            if (!warned && !is_comment_word(sym)) {
+                warning("comment sequence following `end' contains delimiter(s)");
+                warned = true;
+            }
+            read_symbol();
+        }
+        if (sym == S_EOF)
+            warning("comment sequence following `end' terminated by eof");
+    }
+    // comments introduced by `comment' run up to the next `;'
+    bool warned_start = false;
+    while (sym == S_COMMENT) {
+        bool after_eof = prev.code == T_DELIM && prev.delim == S_EOF;
+        bool allowed = prev.code == T_DELIM && (prev.delim == S_SEMICOLON || prev.delim == S_BEGIN);
+        if (after_eof) {
+            if (!warned_start)
+                warning("no symbols preceding delimiter `comment'");
+            warned_start = true;
+        } else if (!allowed)
+            error("delimiter `comment' in invalid position");
+        for (;;) {
+            int c = skip_blanks();
+            if (c == 0x1A) {
+                error("comment sequence following `comment' terminated by eof");
+                break;
+            }
+            pos++;
+            if (c == ';')
+                break;
+        }
+        read_symbol();
+    }
+
+    struct token &t = token[k];
+    t.line = line_num, t.code = T_UNDEF, t.delim = 0;
+    set_image(k, "");
+    switch (sym) {
+    case S_LETTER:
+        t.code = T_IDENT;
+        while (sym == S_LETTER || sym == S_DIGIT) {
+            add_char(k, sym_char);
+            read_symbol();
+        }
+        if (cut_image(k))
+            error("identifier `%s...' too long", t.image);
+        break;
+    case S_DIGIT:
+    case S_POINT:
+    case S_TEN:
+        if (sym == S_DIGIT) {
+            t.code = T_INT;
+            add_digits(k);
+            if (sym == S_POINT) {
+                t.code = T_REAL;
+                add_char(k, '.');
+                read_symbol();
+                if (sym != S_DIGIT)
+                    error("real constant `%s' incomplete", t.image);
+                add_digits(k);
+            }
+        } else if (sym == S_POINT) {
+            t.code = T_REAL;
+            add_char(k, '.');
+            read_symbol();
+            if (sym != S_DIGIT) {
+                error("invalid use of period");
+                goto restart;
+            }
+            add_digits(k);
+        }
+        if (sym == S_TEN) {
+            bool first = t.len == 0;
+            t.code = T_REAL;
+            add_char(k, '#');
+            read_symbol();
+            if (first && sym != S_DIGIT && sym != S_PLUS && sym != S_MINUS) {
+                error("invalid use of subscripted ten");
+                goto restart;
+            }
+            if (sym == S_PLUS || sym == S_MINUS) {
+                add_char(k, sym == S_PLUS ? '+' : '-');
+                read_symbol();
+            }
+            if (sym != S_DIGIT)
+                error("real constant `%s' incomplete", t.image);
+            add_digits(k);
+        }
+        if (cut_image(k))
+            error("constant `%s...' too long", t.image);
+        break;
+    case S_QUOTE:
+        scan_string(k);
+        break;
+    case S_FALSE:
+    case S_TRUE:
+        t.code = sym == S_FALSE ? T_FALSE : T_TRUE;
+        set_image(k, sym == S_FALSE ? "false" : "true");
+        read_symbol();
+        break;
+    default:
+        ensure_text(sym >= 0 && sym <= S_WHILE && sym != S_LETTER && sym != S_DIGIT && sym != S_POINT &&
+                        sym != S_TEN && sym != S_QUOTE && sym != S_COMMENT && sym != S_UNUSED_31,
+                    "symbol != symbol");
+        t.code = T_DELIM;
+        t.delim = sym;
+        set_image(k, images[sym]);
+        read_symbol();
+        break;
+    }
+    if (debug && first_pass)
+        std::fprintf(out_stream, "%6d: %-6s |%s|\n", t.line, listing_words[t.code], t.image);
+}
+
+void init_scanner()
+{
+    line_num = 0;
+    if (first_pass)
+        line_buf = static_cast<char *>(my_malloc(line_cap + 1));
+    line_buf[0] = '\0';
+    fetch_line();
+    pos = 0;
+    sym = S_EOF;
+    sym_char = '?';
+    read_symbol();
+    for (int k = 0; k < 3; k++) {
+        if (first_pass)
+            token[k].image = static_cast<char *>(my_malloc(image_cap + 1));
+        token[k].line = 0;
+        token[k].code = k < 2 ? T_DELIM : T_UNDEF;
+        token[k].delim = 0;
+        set_image(k, "");
+    }
+    get_token();
+}
+
+void get_token()
+{
+    copy_token(0, 1);
+    if (token[2].code == T_UNDEF)
+        read_token(1);
+    else {
+        copy_token(1, 2);
+        token[2].code = T_UNDEF;
+    }
+}
+
+void look_ahead()
+{
+    if (token[2].code == T_UNDEF)
+        read_token(2);
+}
+
+int is_declarator()
+{
+    if (t_code() != T_DELIM)
+        return 0;
+    switch (token[1].delim) {
+    case S_ARRAY: case S_BOOLEAN: case S_INTEGER: case S_OWN:
+    case S_PROCEDURE: case S_REAL: case S_SWITCH:
+        return 1;
+    }
+    return 0;
+}
+
+int param_delim()
+{
+    if (t_code() != T_DELIM)
+        return 0;
+    if (t_delim(S_COMMA)) {
+        get_token();
+        return 1;
+    }
+    if (!t_delim(S_RIGHT))
+        return 0;
+    look_ahead();
+    if (token[2].code != T_IDENT)
+        return 0;
+    get_token();
+    ensure_text(t_code() == T_IDENT, "t_code == T_IDENT");
+    for (const char *p = t_image(); *p; p++)
+        if (!((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z'))) {
+            error("invalid letter string in parameter delimiter");
+            break;
+        }
+    get_token();
+    if (t_delim(S_COLON))
+        get_token();
+    else
+        error("missing colon in parameter delimiter");
+    if (t_delim(S_LEFT))
+        get_token();
+    else
+        error("missing left parenthesis in parameter delimiter");
+    return 1;
+}
+
+} // namespace scanner

@@ -1,0 +1,381 @@
+// Expressions: one parser for arithmetic, Boolean and designational
+// expressions that computes the type of every subexpression, checks it, and
+// writes C text with the runtime's functions where C has no equal operator.
+#include <string>
+
+#include "scanner/scanner.h"
+#include "statements/stmt.h"
+
+namespace stmt {
+
+using namespace driver;
+using namespace scanner;
+using namespace decl;
+
+static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F_INT; }
+
+void coerce_to_real(expr *e)
+{
+    if (second_pass && e->type == F_INT) {
+        prepend(e, "int2real(");
+        append(e, ")");
+        e->type = F_REAL;
+        e->lval = 0;
+    }
+}
+
+void coerce_to_int(expr *e)
+{
+    if (second_pass && e->type == F_REAL) {
+        prepend(e, "real2int(");
+        append(e, ")");
+        e->type = F_INT;
+        e->lval = 0;
+    }
+}
+
+// Both operands become real when either is.
+static void balance(expr *a, expr *b)
+{
+    if (a->type == F_REAL || b->type == F_REAL) {
+        coerce_to_real(a);
+        coerce_to_real(b);
+    }
+}
+
+static void join(expr *r, const char *op, expr *s)
+{
+    append(r, "%s", op);
+    catenate(r, s);
+}
+
+static void call(expr *r, const char *func, expr *s)
+{
+    prepend(r, "%s(", func);
+    append(r, ", ");
+    catenate(r, s);
+    append(r, ")");
+}
+
+expr *primary();
+
+// factor: primary { ^ primary }
+static expr *factor()
+{
+    expr *r = primary();
+    while (t_delim(S_POWER)) {
+        if (second_pass && !arithmetic(r)) {
+            error("operand preceding `^' is not of arithmetic type");
+            r->type = F_INT;
+        }
+        get_token();
+        expr *s = primary();
+        if (!second_pass)
+            continue;
+        if (!arithmetic(s)) {
+            error("operand following `^' is not of arithmetic type");
+            s->type = F_INT;
+        }
+        r->lval = 0;
+        if (s->type == F_REAL) {
+            coerce_to_real(r);
+            call(r, "expr", s);
+        } else if (r->type == F_REAL)
+            call(r, "expn", s);
+        else
+            call(r, "expi", s);
+    }
+    return r;
+}
+
+// term: factor { (* | / | %) factor }
+static expr *term()
+{
+    expr *r = factor();
+    while (t_delim(S_TIMES) || t_delim(S_SLASH) || t_delim(S_INTDIV)) {
+        int op = token[1].delim;
+        if (second_pass) {
+            if (!arithmetic(r)) {
+                error("operand preceding `*', `/', or `%%' is not of arithmetic type");
+                r->type = F_INT;
+            } else if (op == S_INTDIV && r->type != F_INT) {
+                error("operand preceding `%%' is not of integer type");
+                r->type = F_INT;
+            }
+        }
+        get_token();
+        expr *s = factor();
+        if (!second_pass)
+            continue;
+        if (!arithmetic(s)) {
+            error("operand following `*', `/', or `%%' is not of arithmetic type");
+            s->type = F_INT;
+        } else if (op == S_INTDIV && s->type != F_INT) {
+            error("operand following `%%' is not of integer type");
+            s->type = F_INT;
+        }
+        r->lval = 0;
+        if (op == S_TIMES) {
+            balance(r, s);
+            join(r, " * ", s);
+        } else if (op == S_SLASH) {
+            coerce_to_real(r);
+            coerce_to_real(s);
+            join(r, " / ", s);
+        } else
+            join(r, " / ", s);
+    }
+    return r;
+}
+
+// simple arithmetic expression: [ + | - ] term { (+ | -) term }
+static expr *simple_arith()
+{
+    expr *r;
+    if (t_delim(S_PLUS) || t_delim(S_MINUS)) {
+        const char *sign = t_delim(S_PLUS) ? "+" : "-";
+        get_token();
+        r = term();
+        if (second_pass) {
+            if (!arithmetic(r)) {
+                error("operand following unary `+' or `-' is not of arithmetic type");
+                r->type = F_INT;
+            }
+            r->lval = 0;
+            prepend(r, "%s", sign);
+        }
+    } else
+        r = term();
+    while (t_delim(S_PLUS) || t_delim(S_MINUS)) {
+        const char *op = t_delim(S_PLUS) ? " + " : " - ";
+        if (second_pass && !arithmetic(r)) {
+            error("operand preceding `+' or `-' is not of arithmetic type");
+            r->type = F_INT;
+        }
+        get_token();
+        expr *s = term();
+        if (!second_pass)
+            continue;
+        if (!arithmetic(s)) {
+            error("operand following `+' or `-' is not of arithmetic type");
+            s->type = F_INT;
+        }
+        r->lval = 0;
+        balance(r, s);
+        join(r, op, s);
+    }
+    return r;
+}
+
+static const char *relation_function(int delim)
+{
+    switch (delim) {
+    case S_LESS: return "less";
+    case S_NOTGREATER: return "notgreater";
+    case S_EQUAL: return "equal";
+    case S_NOTLESS: return "notless";
+    case S_GREATER: return "greater";
+    case S_NOTEQUAL: return "notequal";
+    }
+    return nullptr;
+}
+
+// relation: simple arithmetic expression [ relational operator simple arithmetic expression ]
+static expr *relation()
+{
+    expr *r = simple_arith();
+    for (bool first = true; t_code() == T_DELIM && relation_function(token[1].delim); first = false) {
+        const char *func = relation_function(token[1].delim);
+        if (!first)
+            error("invalid use of relational operator");
+        if (second_pass && !arithmetic(r)) {
+            error("operand preceding relational operator is not of arithmetic type");
+            r->type = F_INT;
+        }
+        get_token();
+        expr *s = simple_arith();
+        if (!second_pass)
+            continue;
+        if (!arithmetic(s)) {
+            error("operand following relational operator is not of arithmetic type");
+            s->type = F_INT;
+        }
+        balance(r, s);
+        call(r, func, s);
+        r->type = F_BOOL;
+        r->lval = 0;
+    }
+    return r;
+}
+
+// Boolean secondary: [ ! ] relation
+static expr *bool_secondary()
+{
+    if (!t_delim(S_NOT))
+        return relation();
+    get_token();
+    expr *r = relation();
+    if (second_pass) {
+        if (r->type != F_BOOL) {
+            error("operand following `!' is not of Boolean type");
+            r->type = F_BOOL;
+        }
+        r->lval = 0;
+        prepend(r, "not(");
+        append(r, ")");
+    }
+    return r;
+}
+
+// One level of Boolean operators: operand { op operand }, written func(a, b).
+static expr *bool_level(expr *(*operand)(), int delim, const char *func)
+{
+    expr *r = operand();
+    while (t_delim(delim)) {
+        const char *op = delim_image(delim);
+        if (second_pass && r->type != F_BOOL) {
+            error("operand preceding `%s' is not of Boolean type", op);
+            r->type = F_BOOL;
+        }
+        get_token();
+        expr *s = operand();
+        if (!second_pass)
+            continue;
+        if (s->type != F_BOOL) {
+            error("operand following `%s' is not of Boolean type", op);
+            s->type = F_BOOL;
+        }
+        r->lval = 0;
+        call(r, func, s);
+    }
+    return r;
+}
+
+// Boolean factor: Boolean secondary { & Boolean secondary }
+static expr *bool_factor() { return bool_level(bool_secondary, S_AND, "and"); }
+// Boolean term: Boolean factor { | Boolean factor }
+static expr *bool_term() { return bool_level(bool_factor, S_OR, "or"); }
+// implication: Boolean term { -> Boolean term }
+static expr *implication() { return bool_level(bool_term, S_IMPL, "impl"); }
+// simple Boolean: implication { == implication }
+expr *simple_bool() { return bool_level(implication, S_EQUIV, "equiv"); }
+
+// expression: if expression then simple Boolean else expression | simple Boolean
+expr *expression()
+{
+    nesting guard;
+    if (!t_delim(S_IF))
+        return simple_bool();
+    get_token();
+    expr *c = expression();
+    if (!t_delim(S_THEN))
+        error("missing `then' delimiter");
+    if (second_pass && c->type != F_BOOL)
+        error("expression following `if' is not of Boolean type");
+    if (t_delim(S_THEN))
+        get_token();
+    expr *a = simple_bool();
+    if (t_delim(S_ELSE))
+        get_token();
+    else
+        error("missing `else' delimiter");
+    expr *b = expression();
+    if (second_pass) {
+        if (a->type == F_INT && b->type == F_REAL)
+            coerce_to_real(a);
+        else if (a->type == F_REAL && b->type == F_INT)
+            coerce_to_real(b);
+        if (a->type != b->type)
+            error("expressions before and after 'else' incompatible");
+        c->type = a->type;
+        c->lval = 0;
+        prepend(c, "((");
+        append(c, ") ? (");
+        catenate(c, a);
+        append(c, ") : (");
+        catenate(c, b);
+        append(c, "))");
+    }
+    return c;
+}
+
+// The C text of an unsigned real number: no leading zeros (C would read them
+// as octal), e for the ten, and a mantissa before a lone exponent part.
+static std::string real_text(const char *image)
+{
+    std::string s = image;
+    size_t zeros = s.find_first_not_of('0');
+    s.erase(0, zeros);
+    if (s[0] == '#' && zeros > 0)
+        s.insert(0, "0");
+    size_t ten = s.find('#');
+    if (ten != std::string::npos)
+        s[ten] = 'e';
+    if (s[0] == 'e')
+        s.insert(0, "1");
+    return s;
+}
+
+// primary: unsigned number | logical value | variable | function designator
+//        | switch designator | label | ( expression )
+expr *primary()
+{
+    expr *r;
+    switch (t_code()) {
+    case T_INT:
+        r = new_code();
+        if (second_pass) {
+            const char *p = t_image();
+            while (p[0] == '0' && p[1] != '\0')
+                p++;
+            append(r, "%s", p);
+            r->type = F_INT;
+        }
+        get_token();
+        return r;
+    case T_REAL:
+        r = new_code();
+        if (second_pass) {
+            append(r, "%s", real_text(t_image()).c_str());
+            r->type = F_REAL;
+        }
+        get_token();
+        return r;
+    case T_TRUE:
+    case T_FALSE:
+        r = new_code();
+        if (second_pass) {
+            append(r, "%s", t_code() == T_TRUE ? "true" : "false");
+            r->type = F_BOOL;
+        }
+        get_token();
+        return r;
+    case T_STRING:
+        error("invalid use of string as expression operand");
+        get_token();
+        return new_code();
+    case T_DELIM:
+        if (t_delim(S_LEFT)) {
+            get_token();
+            r = expression();
+            if (t_delim(S_RIGHT))
+                get_token();
+            else
+                error("missing right parenthesis after expression");
+            if (second_pass) {
+                r->lval = 0;
+                prepend(r, "(");
+                append(r, ")");
+            }
+            return r;
+        }
+        error("invalid use of delimiter `%s' as expression operand", t_image());
+        get_token();
+        return new_code();
+    case T_IDENT:
+        return variable();
+    }
+    ensure_text(false, "t_code != t_code");
+}
+
+} // namespace stmt

@@ -1,0 +1,215 @@
+// For statements: the for list is written in line with local labels, the
+// controlled statement once, as a function that every element calls.
+#include <string>
+
+#include "scanner/scanner.h"
+#include "statements/stmt.h"
+
+namespace stmt {
+
+using namespace driver;
+using namespace scanner;
+using namespace decl;
+
+int sigma_count = 0;
+
+static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F_INT; }
+
+static void call_sigma(code *r, int n)
+{
+    append(r, "      global_dsa = (void *)dsa_%d, _sigma_%d();\n", current_level(), n);
+}
+
+// The two step variables of a block, declared once for all its step-until
+// elements.
+static void declare_step_variables()
+{
+    if (!first_pass)
+        return;
+    static const struct {
+        const char *name;
+        int flags;
+    } teta[] = {{"teta_r", F_REAL}, {"teta_i", F_INT}};
+    for (const auto &t : teta) {
+        ident *id = look_up(t.name, 0, 0);
+        if (id->decl_line == 0)
+            id->decl_line = t_line();
+        id->flags = t.flags;
+    }
+}
+
+// step-until element: arithmetic expression step arithmetic expression until arithmetic expression
+static void step_element(code *r, const ident *V, int n)
+{
+    declare_step_variables();
+    get_token();
+    expr *B = expression();
+    const ident *teta = nullptr;
+    int k = 0;
+    if (second_pass) {
+        if (!arithmetic(B))
+            error("expression following `step' is not of arithmetic type");
+        teta = look_up(B->type == F_INT ? "teta_i" : "teta_r", 0, 0);
+        ensure_text(teta != nullptr && teta->block == current, "teta != NULL && teta->block == current");
+        append(r, "      dsa_%d->%s_%d = ", current_level(), teta->name, current->seqn);
+        catenate(r, B);
+        append(r, ";\n");
+        k = ++label_count;
+        append(r, "_gamma_%d:\n", k);
+        catenate(r, line_marker(t_line()));
+    }
+    if (t_delim(S_UNTIL))
+        get_token();
+    else
+        error("missing `until' delimiter");
+    expr *C = expression();
+    if (second_pass) {
+        bool real_v = V->flags & F_REAL;
+        if (real_v)
+            coerce_to_real(C);
+        else if (V->flags & F_INT)
+            coerce_to_int(C);
+        if (!arithmetic(C)) {
+            error("expression following `until' is not of arithmetic type");
+            C->type = F_REAL;
+        }
+        append(r, "      if ((");
+        catenate(r, load_variable(V));
+        append(r, " - (");
+        catenate(r, C);
+        append(r, "%s", real_v ? ")) * (double)(" : ")) * (");
+        int L = current_level(), s = teta->block->seqn;
+        const char *t = teta->name;
+        if (teta->flags & F_REAL)
+            append(r, "dsa_%d->%s_%d < 0.0 ? -1 : dsa_%d->%s_%d > 0.0 ? +1 : 0", L, t, s, L, t, s);
+        else
+            append(r, "dsa_%d->%s_%d < 0 ? -1 : dsa_%d->%s_%d > 0 ? +1 : 0", L, t, s, L, t, s);
+        append(r, "%s", real_v ? ") > 0.0) " : ") > 0) ");
+        append(r, "goto _omega_%d;\n", k);
+    }
+    call_sigma(r, n);
+    if (second_pass) {
+        expr *step = new_code();
+        append(step, "dsa_%d->%s_%d", current_level(), teta->name, teta->block->seqn);
+        step->type = teta->flags & 7;
+        if ((V->flags & F_REAL) && step->type == F_INT)
+            coerce_to_real(step);
+        else if ((V->flags & F_INT) && step->type == F_REAL)
+            coerce_to_int(step);
+        append(step, " + ");
+        catenate(step, load_variable(V));
+        catenate(r, store_variable(V, step));
+    }
+    append(r, "      goto _gamma_%d;\n", k);
+    append(r, "_omega_%d: /* element exhausted */\n", k);
+}
+
+// while element: arithmetic expression while Boolean expression
+static void while_element(code *r, int n, int k)
+{
+    get_token();
+    expr *F = expression();
+    if (second_pass) {
+        if (F->type != F_BOOL) {
+            error("expression following `while' is not of Boolean type");
+            F->type = F_BOOL;
+        }
+        append(r, "      if (!(");
+        catenate(r, F);
+        append(r, ")) goto _omega_%d;\n", k);
+    }
+    call_sigma(r, n);
+    append(r, "      goto _gamma_%d;\n", k);
+    append(r, "_omega_%d:\n", k);
+}
+
+// for statement: for variable := for list element { , for list element } do statement
+code *for_statement()
+{
+    code *r = new_code();
+    int n = second_pass ? ++sigma_count : 0;
+    ensure_text(t_delim(S_FOR), "t_delim(S_FOR)");
+    get_token();
+
+    ident *V;
+    if (t_code() == T_IDENT) {
+        V = look_up(t_image(), 0, t_line());
+        get_token();
+    } else {
+        std::string name = "i_" + std::to_string(t_line());
+        error("missing controlled variable identifier after `for'; dummy identifier `%s' used", name.c_str());
+        V = look_up(name.c_str(), 1, t_line());
+        if (first_pass) {
+            V->decl_line = V->ref_line = t_line();
+            V->flags = F_REAL;
+        }
+    }
+    if (t_delim(S_BEGSUB))
+        error("subscripted controlled variable not allowed");
+    if (t_delim(S_ASSIGN))
+        get_token();
+    else
+        error("missing ':=' after controlled variable identifier");
+    if (second_pass) {
+        if (V->flags & (F_LABEL | F_ARRAY | F_SWITCH | F_PROC | F_STRING))
+            error("invalid use of identifier `%s' as controlled variable", V->name);
+        else if (!(V->flags & (F_REAL | F_INT)))
+            error("invalid type of controlled variable `%s'", V->name);
+    }
+
+    for (;;) {
+        catenate(r, line_marker(t_line()));
+        expr *e = expression();
+        int k = 0;
+        if (second_pass) {
+            if (!arithmetic(e)) {
+                error("invalid type of expression assigned to controlled variable");
+                e->type = F_REAL;
+            }
+            if (t_delim(S_WHILE)) {
+                k = ++label_count;
+                append(r, "_gamma_%d:\n", k);
+                catenate(r, line_marker(t_line()));
+            }
+            catenate(r, store_variable(V, e));
+        }
+        if (t_delim(S_COMMA) || t_delim(S_DO))
+            call_sigma(r, n);
+        else if (t_delim(S_STEP))
+            step_element(r, V, n);
+        else if (t_delim(S_WHILE))
+            while_element(r, n, k);
+        else {
+            error("missing `do' delimiter after for list");
+            break;
+        }
+        if (t_delim(S_COMMA)) {
+            get_token();
+            continue;
+        }
+        if (!t_delim(S_DO))
+            error("missing `do' delimiter after for list");
+        break;
+    }
+
+    int line = t_line();
+    code *s = enter_block(nullptr, line);
+    append(s, "      dsa_%d->new_top_%d = stack_top;\n", current_level(), block_level(current));
+    if (t_delim(S_DO))
+        get_token();
+    catenate(s, labels());
+    catenate(s, statement());
+    catenate(s, leave_block());
+    code *f = new_code();
+    append(f, "static void _sigma_%d(void)\n", n);
+    append(f, "{     /* statement following 'do' at line %d */\n", line);
+    dsa_pointers(f);
+    catenate(f, s);
+    append(f, "      return;\n");
+    append(f, "}\n");
+    append(f, "\n");
+    catenate(out_code, f);
+    return r;
+}
+
+} // namespace stmt

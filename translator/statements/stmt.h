@@ -1,0 +1,40 @@
+// Expressions and statements: type rules and C text of expressions,
+// variables, calls and actual parameters, assignments, labels, go to,
+// conditional and for statements, the pseudo procedures.
+#pragma once
+
+#include "declarations/decl.h"
+
+namespace stmt {
+
+using driver::code;
+using driver::expr;
+using decl::ident;
+
+extern int thunk_count, label_count, sigma_count;
+
+// expressions
+expr *expression();
+expr *simple_bool();
+void coerce_to_real(expr *e);
+void coerce_to_int(expr *e);
+
+// variables
+code *call_thunk(const ident *id);
+expr *load_variable(const ident *id);
+code *store_variable(const ident *id, expr *e);
+expr *variable();          // identifier, subscripted variable or switch designator
+
+// calls
+expr *procedure_call(int stmt);
+code *actual_parameter(const ident *formal);
+
+// statements
+expr *assignment(int nested, bool *is_rest = nullptr);
+code *labels();
+code *statement();
+code *if_statement();
+code *for_statement();
+code *pseudo_procedure();
+
+} // namespace stmt

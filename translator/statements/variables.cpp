@@ -1,0 +1,259 @@
+// Variables, subscripted variables, labels and switch designators, and the
+// loads and stores of controlled variables.
+#include "scanner/scanner.h"
+#include "statements/stmt.h"
+
+namespace stmt {
+
+using namespace driver;
+using namespace scanner;
+using namespace decl;
+
+code *call_thunk(const ident *id)
+{
+    code *c = new_code();
+    int L = ident_level(id);
+    int s = id->block->seqn;
+    append(c, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)(void))dsa_%d->%s_%d.arg1)())", L, id->name, s, L,
+           id->name, s);
+    return c;
+}
+
+// A by-name parameter read through its thunk: get_real(thunk call) ...
+static expr *get_through_thunk(const ident *id, const char *getter, int type)
+{
+    expr *e = call_thunk(id);
+    prepend(e, "%s(", getter);
+    append(e, ")");
+    e->type = type;
+    e->lval = 0;
+    return e;
+}
+
+static void dsa_member(code *c, const ident *id)
+{
+    append(c, "dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
+}
+
+// An identifier as an operand: simple variable, label or formal parameter.
+static expr *simple_variable(const ident *id)
+{
+    if (!second_pass) {
+        get_token();
+        return nullptr;
+    }
+    expr *e;
+    switch (id->flags) {
+    case 0x001: case 0x002: case 0x004:
+    case 0x101: case 0x102: case 0x104:
+        e = new_code();
+        dsa_member(e, id);
+        e->type = id->flags & 7;
+        e->lval = 1;
+        break;
+    case 0x401: case 0x402: case 0x404:
+        e = new_code();
+        append(e, "%s_%d", id->name, id->block->seqn);
+        e->type = id->flags & 7;
+        e->lval = 1;
+        break;
+    case 0x008:
+        e = new_code();
+        append(e, "make_label(dsa_%d->jump_%d, %d)", ident_level(id), block_level(id->block), id->dim);
+        e->type = F_LABEL;
+        break;
+    case 0x108:
+        e = new_code();
+        dsa_member(e, id);
+        e->type = F_LABEL;
+        break;
+    case 0x201: e = get_through_thunk(id, "get_real", F_REAL); break;
+    case 0x202: e = get_through_thunk(id, "get_int", F_INT); break;
+    case 0x204: e = get_through_thunk(id, "get_bool", F_BOOL); break;
+    case 0x208: e = get_through_thunk(id, "get_label", F_LABEL); break;
+    default:
+        error("invalid use of identifier `%s' as expression operand", id->name);
+        e = new_code();
+        e->type = F_INT;
+        break;
+    }
+    get_token();
+    return e;
+}
+
+// subscripted variable: array identifier [ subscript { , subscript } ]
+static expr *subscripted_variable(ident *id)
+{
+    expr *r = new_code();
+    char *place = nullptr;
+    if (second_pass) {
+        if (!(id->flags & F_ARRAY))
+            error("invalid use of `%s' as array identifier", id->name);
+        r->lval = 1;
+        r->type = id->flags & 7;
+        int t = id->flags & 7;
+        append(r, "(*%s(", t == F_REAL ? "loc_real" : t == F_INT ? "loc_int" : "loc_bool");
+        if (id->flags & F_OWN)
+            append(r, "%s_%d, ?, ", id->name, id->block->seqn);
+        else
+            append(r, "dsa_%d->%s_%d, ?, ", ident_level(id), id->name, id->block->seqn);
+        place = code_place(r, '?');
+        ensure_text(place != nullptr, "place");
+    }
+    get_token();
+    ensure_text(t_delim(S_BEGSUB), "t_delim(S_BEGSUB)");
+    int n = 0;
+    for (;;) {
+        if (n == 9) {
+            error("number of subscripts exceeds allowable maximum");
+            n = 1;
+        } else
+            n++;
+        get_token();
+        expr *e = expression();
+        if (second_pass) {
+            coerce_to_int(e);
+            if (e->type != F_INT) {
+                error("invalid type of subscript expression");
+                e->type = F_INT;
+            }
+            catenate(r, e);
+        }
+        if (t_delim(S_COMMA)) {
+            append(r, ", ");
+            continue;
+        }
+        if (!t_delim(S_ENDSUB))
+            error("missing right parenthesis in subscripted variable");
+        break;
+    }
+    if (id->dim == -1)
+        id->dim = n;
+    if (second_pass && id->dim != n) {
+        if (id->flags & (F_BYVAL | F_BYNAME))
+            error("number of subscripts in subscripted variable conflicts with earlier use of array `%s'", id->name);
+        else
+            error("number of subscripts in subscripted variable conflicts with declaration of array `%s' at line %d",
+                  id->name, id->decl_line);
+    }
+    if (t_delim(S_ENDSUB))
+        get_token();
+    ensure_text(1 <= n && n <= 9, "1 <= dim && dim <= 9");
+    if (second_pass)
+        *place = (char)('0' + n);
+    append(r, "))");
+    return r;
+}
+
+// switch designator: switch identifier [ subscript ]
+static expr *switch_designator(ident *swit)
+{
+    ensure_text(swit->flags & F_SWITCH, "swit->flags & F_SWITCH");
+    get_token();
+    ensure_text(t_delim(S_BEGSUB), "t_delim(S_BEGSUB)");
+    expr *e = nullptr;
+    bool reported = false;
+    for (;;) {
+        get_token();
+        if (e)
+            free_code(e);
+        e = expression();
+        coerce_to_int(e);
+        if (e->type != F_INT) {
+            error("invalid type of subscript expression");
+            e->type = F_INT;
+        }
+        if (!t_delim(S_COMMA))
+            break;
+        if (!reported)
+            error("invalid number of subscripts in switch designator for `%s'", swit->name);
+        reported = true;
+    }
+    ensure_text(t_delim(S_ENDSUB), "t_delim(S_ENDSUB)");
+    get_token();
+    e->lval = 0;
+    e->type = F_LABEL;
+    int L = ident_level(swit), s = swit->block->seqn;
+    if (swit->flags & F_BYNAME)
+        prepend(e, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct label (*)(int))dsa_%d->%s_%d.arg1)(", L, swit->name,
+                s, L, swit->name, s);
+    else
+        prepend(e, "(global_dsa = (void *)dsa_%d, %s_%d(", current_level(), swit->name, s);
+    append(e, "))");
+    return e;
+}
+
+expr *variable()
+{
+    ident *id = look_up(t_image(), 0, t_line());
+    look_ahead();
+    if (next_delim(S_BEGSUB)) {
+        if (second_pass && (id->flags & F_SWITCH))
+            return switch_designator(id);
+        return subscripted_variable(id);
+    }
+    if (next_delim(S_LEFT) || (second_pass && (id->flags & F_PROC)))
+        return procedure_call(0);
+    return simple_variable(id);
+}
+
+expr *load_variable(const ident *id)
+{
+    expr *e;
+    switch (id->flags) {
+    case 0x001: case 0x002: case 0x101: case 0x102:
+        e = new_code();
+        dsa_member(e, id);
+        e->type = id->flags & 7;
+        break;
+    case 0x401: case 0x402:
+        e = new_code();
+        append(e, "%s_%d", id->name, id->block->seqn);
+        e->type = id->flags & 7;
+        break;
+    case 0x201: e = get_through_thunk(id, "get_real", F_REAL); break;
+    case 0x202: e = get_through_thunk(id, "get_int", F_INT); break;
+    default:
+        e = new_code();
+        append(e, "???");
+        break;
+    }
+    e->lval = 0;
+    return e;
+}
+
+code *store_variable(const ident *id, expr *e)
+{
+    if ((id->flags & F_REAL) && e->type == F_INT)
+        coerce_to_real(e);
+    else if ((id->flags & F_INT) && e->type == F_REAL)
+        coerce_to_int(e);
+    expr *r = e;
+    switch (id->flags) {
+    case 0x001: case 0x002: case 0x101: case 0x102:
+        e->type = id->flags & 7;
+        prepend(e, "dsa_%d->%s_%d = ", ident_level(id), id->name, id->block->seqn);
+        break;
+    case 0x401: case 0x402:
+        e->type = id->flags & 7;
+        prepend(e, "%s_%d = ", id->name, id->block->seqn);
+        break;
+    case 0x201: case 0x202:
+        r = call_thunk(id);
+        prepend(r, "%s(", id->flags == 0x201 ? "set_real" : "set_int");
+        append(r, ", ");
+        catenate(r, e);
+        append(r, ")");
+        r->lval = 1;
+        r->type = id->flags & 7;
+        break;
+    default:
+        append(e, "???");
+        break;
+    }
+    prepend(r, "      ");
+    append(r, ";\n");
+    return r;
+}
+
+} // namespace stmt
