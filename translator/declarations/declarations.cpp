@@ -1,5 +1,6 @@
 // Blocks and compound statements, type, own, array and switch declarations.
 #include "declarations/decl.h"
+#include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
 
@@ -12,11 +13,6 @@ static void skip_to_semicolon()
 {
     while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF))
         get_token();
-}
-
-static const char *type_letter(int flags)
-{
-    return flags & F_REAL ? "r" : flags & F_INT ? "i" : "b";
 }
 
 // type declaration: [own] type identifier { , identifier }
@@ -100,7 +96,7 @@ static code *array_declaration(int flags)
 {
     code *c = new_code();
     bool own = flags & F_OWN;
-    const char *letter = type_letter(flags);
+    char letter = runtime_names::letter(flags);
     in_bound_expr = 1;
     for (;;) {
         ident *seg[100];
@@ -142,7 +138,7 @@ static code *array_declaration(int flags)
                    last->block->seqn);
         else
             append(c, "      dsa_%d->%s_%d = alloc_array", current_level(), last->name, last->block->seqn);
-        append(c, "('%s', ?, ", letter);
+        append(c, "('%c', ?, ", letter);
         char *place = code_place(c, '?');
         if (second_pass)
             ensure_text(place != nullptr, "place != NULL");
@@ -189,10 +185,10 @@ static code *array_declaration(int flags)
             ident *id = seg[i], *right = seg[i + 1];
             catenate(c, line_marker(id->decl_line));
             if (own)
-                append(c, "      if (%s_%d == NULL) %s_%d = own_same('%s', %s_%d);\n", id->name, id->block->seqn,
+                append(c, "      if (%s_%d == NULL) %s_%d = own_same('%c', %s_%d);\n", id->name, id->block->seqn,
                        id->name, id->block->seqn, letter, right->name, right->block->seqn);
             else
-                append(c, "      dsa_%d->%s_%d = alloc_same('%s', dsa_%d->%s_%d);\n", current_level(), id->name,
+                append(c, "      dsa_%d->%s_%d = alloc_same('%c', dsa_%d->%s_%d);\n", current_level(), id->name,
                        id->block->seqn, letter, current_level(), right->name, right->block->seqn);
         }
         if (t_delim(S_COMMA)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "declarations/decl.h"
+#include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
 
@@ -373,16 +374,6 @@ static std::string escaped_file_name()
     return s;
 }
 
-static const char *getter(int flags)
-{
-    return flags & F_REAL ? "get_real" : flags & F_INT ? "get_int" : flags & F_BOOL ? "get_bool" : "get_label";
-}
-
-static const char *copier(int flags)
-{
-    return flags & F_REAL ? "copy_real" : flags & F_INT ? "copy_int" : "copy_bool";
-}
-
 static void copy_parameter(code *f, const ident *x, int seqn)
 {
     const char *n = x->name;
@@ -390,11 +381,11 @@ static void copy_parameter(code *f, const ident *x, int seqn)
     case 0x101: case 0x102: case 0x104: case 0x108:
         append(f, "      my_dsa.line = %d;\n", x->decl_line);
         append(f, "      my_dsa.%s_%d = %s((global_dsa = %s_%d.arg2, (*(struct desc (*)(void))%s_%d.arg1)()));\n", n,
-               seqn, getter(x->flags), n, seqn, n, seqn);
+               seqn, runtime_names::getter(x->flags), n, seqn, n, seqn);
         break;
     case 0x111: case 0x112: case 0x114:
         append(f, "      my_dsa.line = %d;\n", x->decl_line);
-        append(f, "      my_dsa.%s_%d = %s(%s_%d);\n", n, seqn, copier(x->flags), n, seqn);
+        append(f, "      my_dsa.%s_%d = %s(%s_%d);\n", n, seqn, runtime_names::copier(x->flags), n, seqn);
         break;
     case 0x201: case 0x202: case 0x204: case 0x208: case 0x220:
     case 0x240: case 0x241: case 0x242: case 0x244:

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
 
@@ -99,27 +100,12 @@ static int make_thunk(expr *e, int line, bool lone)
     }
     append(t, "      res.lval = %d;\n", e->lval);
     const char *field = nullptr;
-    switch (e->type) {
-    case F_REAL:
-        append(t, "      res.type = 'r';\n");
-        field = e->lval ? "real_ptr" : "real_val";
-        break;
-    case F_INT:
-        append(t, "      res.type = 'i';\n");
-        field = e->lval ? "int_ptr" : "int_val";
-        break;
-    case F_BOOL:
-        append(t, "      res.type = 'b';\n");
-        field = e->lval ? "bool_ptr" : "bool_val";
-        break;
-    case F_LABEL:
-        append(t, "      res.type = 'l';\n");
-        field = "label";
-        break;
-    default:
+    if (e->type == F_REAL || e->type == F_INT || e->type == F_BOOL || e->type == F_LABEL) {
+        append(t, "      res.type = '%c';\n", e->type == F_LABEL ? 'l' : runtime_names::letter(e->type));
+        field = runtime_names::desc_field(e->type, e->lval);
+    } else {
         // only after an error already reported: an expression without a value
         append(t, "      res.type = 0;\n");
-        break;
     }
     if (field) {
         append(t, "      res.u.%s = ", field);
@@ -186,8 +172,7 @@ static bool identifier_argument(code *r, const ident *id, const ident *formal)
                 append(r, "make_arg(%s_%d", name, s);
             else
                 append(r, "make_arg(dsa_%d->%s_%d", L, name, s);
-            int t = id->flags & 7;
-            append(r, ", (void *)'%c')", t == F_REAL ? 'r' : t == F_INT ? 'i' : t == F_BOOL ? 'b' : '?');
+            append(r, ", (void *)'%c')", runtime_names::letter(id->flags & 7));
         }
     } else if (id->flags & F_SWITCH) {
         if (formal && !(formal->flags & F_SWITCH)) {
@@ -324,7 +309,7 @@ expr *procedure_call(int stmt)
             error("invalid use of pseudo procedure `%s' in function designator", id->name);
         else if ((id->flags & F_PROC) && stmt == 0 && type == 0)
             error("invalid use of typeless procedure `%s' in function designator", id->name);
-        append(r, "%s(", type == F_REAL ? "get_real" : type == F_INT ? "get_int" : type == F_BOOL ? "get_bool" : "");
+        append(r, "%s(", runtime_names::by_type(type, "get_real", "get_int", "get_bool"));
         if (id->flags & F_BYNAME)
             append(r, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)())dsa_%d->%s_%d.arg1)(", L, id->name, s, L,
                    id->name, s);

@@ -108,7 +108,7 @@ static code *print_statement()
         error("too many arguments of pseudo procedure `print' (at most 255)");
         return r;
     }
-    char digits[8];
+    char digits[16];
     std::snprintf(digits, sizeof digits, "%3d", count);
     std::memcpy(place, digits, 3);
     return r;

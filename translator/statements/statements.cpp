@@ -2,6 +2,7 @@
 // statements, and the recovery after faulty statements.
 #include <cstring>
 
+#include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
 
@@ -133,12 +134,12 @@ expr *assignment(int nested, bool *is_rest)
             r->lval = 1, r->type = D;
             break;
         case 0x041: case 0x042: case 0x044:
-            prepend(r, "dsa_%d->retval.u.%s = ", L + 1, D == F_REAL ? "real_val" : D == F_INT ? "int_val" : "bool_val");
+            prepend(r, "dsa_%d->retval.u.%s = ", L + 1, runtime_names::desc_field(D, 0));
             r->lval = 1, r->type = D;
             break;
         case 0x201: case 0x202: case 0x204:
             result = call_thunk(id);
-            prepend(result, "%s(", D == F_REAL ? "set_real" : D == F_INT ? "set_int" : "set_bool");
+            prepend(result, "%s(", runtime_names::setter(D));
             append(result, ", ");
             catenate(result, r);
             append(result, ")");

@@ -1,5 +1,6 @@
 // Variables, subscripted variables, labels and switch designators, and the
 // loads and stores of controlled variables.
+#include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
 
@@ -20,10 +21,11 @@ code *call_thunk(const ident *id)
 }
 
 // A by-name parameter read through its thunk: get_real(thunk call) ...
-static expr *get_through_thunk(const ident *id, const char *getter, int type)
+static expr *get_through_thunk(const ident *id)
 {
+    int type = id->flags & 15;
     expr *e = call_thunk(id);
-    prepend(e, "%s(", getter);
+    prepend(e, "%s(", runtime_names::getter(type));
     append(e, ")");
     e->type = type;
     e->lval = 0;
@@ -67,10 +69,9 @@ static expr *simple_variable(const ident *id)
         dsa_member(e, id);
         e->type = F_LABEL;
         break;
-    case 0x201: e = get_through_thunk(id, "get_real", F_REAL); break;
-    case 0x202: e = get_through_thunk(id, "get_int", F_INT); break;
-    case 0x204: e = get_through_thunk(id, "get_bool", F_BOOL); break;
-    case 0x208: e = get_through_thunk(id, "get_label", F_LABEL); break;
+    case 0x201: case 0x202: case 0x204: case 0x208:
+        e = get_through_thunk(id);
+        break;
     default:
         error("invalid use of identifier `%s' as expression operand", id->name);
         e = new_code();
@@ -91,8 +92,7 @@ static expr *subscripted_variable(ident *id)
             error("invalid use of `%s' as array identifier", id->name);
         r->lval = 1;
         r->type = id->flags & 7;
-        int t = id->flags & 7;
-        append(r, "(*%s(", t == F_REAL ? "loc_real" : t == F_INT ? "loc_int" : "loc_bool");
+        append(r, "(*%s(", runtime_names::locator(id->flags & 7));
         if (id->flags & F_OWN)
             append(r, "%s_%d, ?, ", id->name, id->block->seqn);
         else
@@ -211,8 +211,9 @@ expr *load_variable(const ident *id)
         append(e, "%s_%d", id->name, id->block->seqn);
         e->type = id->flags & 7;
         break;
-    case 0x201: e = get_through_thunk(id, "get_real", F_REAL); break;
-    case 0x202: e = get_through_thunk(id, "get_int", F_INT); break;
+    case 0x201: case 0x202:
+        e = get_through_thunk(id);
+        break;
     default:
         e = new_code();
         append(e, "???");
@@ -240,7 +241,7 @@ code *store_variable(const ident *id, expr *e)
         break;
     case 0x201: case 0x202:
         r = call_thunk(id);
-        prepend(r, "%s(", id->flags == 0x201 ? "set_real" : "set_int");
+        prepend(r, "%s(", runtime_names::setter(id->flags));
         append(r, ", ");
         catenate(r, e);
         append(r, ")");
