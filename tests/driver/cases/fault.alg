@@ -1,0 +1,1 @@
+begin fault("boom", 1) end

@@ -1,0 +1,1 @@
+begin outinteger(1, 42) end

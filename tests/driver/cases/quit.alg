@@ -1,0 +1,2 @@
+procedure quit(n); value n; integer n; code;
+begin quit(3) end

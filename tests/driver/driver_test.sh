@@ -1,0 +1,239 @@
+#!/bin/sh
+# Command-line tests of olcc, one group of checks per CTest test.
+#
+#   driver_test.sh GROUP BINDIR CASES WORKDIR
+#
+# BINDIR holds olcc with olpran and tuvolk beside it (and ../include,
+# ../lib with the runtime); CASES the Algol and C files used here.  CC and
+# CFLAGS come from the environment, as they do for olcc itself.  Every group
+# runs in WORKDIR/GROUP with a private TMPDIR, which must be empty at the
+# end: olcc leaves no temporary files behind, whatever happened.
+set -u
+group=$1 bin=$2 cases=$3 work=$4
+olcc=$bin/olcc
+rm -rf "${work:?}/$group"
+mkdir -p "$work/$group/tmp" || exit 1
+cd "$work/$group" || exit 1
+TMPDIR=$PWD/tmp
+export TMPDIR
+cp -R "$cases"/. . || exit 1
+
+failures=0
+fail() { echo "FAIL: $group: $*" >&2; failures=$((failures + 1)); }
+show() { echo "--- stdout:"; cat out; echo "--- stderr:"; cat err; } >&2
+
+# check STATUS STDOUT COMMAND...: runs COMMAND with standard input from the
+# file named by $input (default none) and compares its exit status and its
+# whole standard output (not when STDOUT is "*"); the standard output and
+# error are left in out and err.
+input=/dev/null
+check() {
+  want_status=$1 want_out=$2
+  shift 2
+  "$@" < "$input" > out 2> err
+  status=$?
+  input=/dev/null
+  if [ "$status" != "$want_status" ]; then
+    fail "$*: exit status $status, expected $want_status"; show
+  elif [ "$want_out" != "*" ] && [ "$(cat out)" != "$want_out" ]; then
+    fail "$*: standard output differs, expected '$want_out'"; show
+  fi
+}
+err_has() { grep -qF -- "$1" err || { fail "standard error lacks '$1'"; show; }; }
+err_lacks() { ! grep -qF -- "$1" err || { fail "standard error holds '$1'"; show; }; }
+err_empty() { [ ! -s err ] || { fail "standard error not empty"; show; }; }
+
+case $group in
+
+cli)
+  check 0 "*" "$olcc" --help
+  head -n 1 out | grep -q '^Usage: .*olcc \[options\.\.\.\] file\.\.\.' || fail "help: usage line"
+  for opt in -c -S -o -r -f -m -i -e --linewidth -w -v; do
+    grep -qe "^   $opt" out || fail "help does not explain $opt"
+  done
+  check 0 "*" "$olcc" -v
+  grep -q '^OLCC -- Algol 60 Compiler Driver, Version ' out || fail "version banner"
+  # -h is acted on where it stands: an earlier fault ends the run first.
+  check 1 "" "$olcc" -x -h
+  err_has "olcc: invalid option \`-x'; try $olcc --help"
+  check 0 "*" "$olcc" hello.alg -h
+  for bad in -d - --run=x -cS; do
+    check 1 "" "$olcc" "$bad" hello.alg
+    err_has "olcc: invalid option \`$bad'"
+  done
+  check 1 "" "$olcc"
+  err_has "olcc: no input files"
+  check 1 "" "$olcc" hello.alg -o
+  err_has "olcc: no output file name specified"
+  check 1 "" "$olcc" -o a -o b hello.alg
+  err_has "olcc: only one output file allowed"
+  check 1 "" "$olcc" -r
+  err_has "olcc: no program file specified after \`-r'"
+  check 1 "" "$olcc" -c -r hello.alg
+  err_has "olcc: options \`-r' and \`-c' cannot be combined"
+  # Values of translator options are checked before anything is built.
+  for v in -1 256 7x; do
+    check 1 "" "$olcc" -e "$v" hello.alg
+    err_has "olcc: invalid error count \`$v'"
+  done
+  for v in 49 256 ""; do
+    check 1 "" "$olcc" --linewidth "$v" hello.alg
+    err_has "olcc: invalid line width \`$v'"
+  done
+  [ ! -e a.out ] || fail "a failed command line wrote a.out"
+  ;;
+
+files)
+  # Every missing or unusable input is reported, and nothing is built.
+  check 1 "" "$olcc" missing.alg hello.alg other.c
+  err_has "olcc: unable to open input file \`missing.alg' - No such file or directory"
+  err_has "olcc: unable to open input file \`other.c' - No such file or directory"
+  [ ! -e a.out ] || fail "a.out written despite a missing input"
+  check 1 "" "$olcc" hello.txt
+  err_has "olcc: unable to open input file \`hello.txt'"
+  cp hello.alg hello.txt
+  check 1 "" "$olcc" hello.txt
+  err_has "olcc: unknown type of input file \`hello.txt'"
+  mkdir dir.alg
+  check 1 "" "$olcc" dir.alg
+  err_has "olcc: input file \`dir.alg' is a folder"
+  # No output may replace an input or another output.
+  cp hello.alg keep.alg
+  check 1 "" "$olcc" -o hello.alg hello.alg
+  err_has "olcc: output file \`hello.alg' would replace input file \`hello.alg'"
+  cmp -s hello.alg keep.alg || fail "the source was overwritten"
+  check 1 "" "$olcc" -o ./twice.c twice.alg twice.c
+  err_has "would replace input file"
+  check 1 "" "$olcc" -S twice.alg twice.c
+  err_has "olcc: output file \`twice.c' would replace input file \`twice.c'"
+  mkdir other && cp hello.alg other/
+  check 1 "" "$olcc" -c hello.alg other/hello.alg
+  err_has "olcc: output file \`hello.o' would be written twice"
+  check 1 "" "$olcc" -c -o x.o hello.alg hello.a60
+  err_has "olcc: option \`-o' with \`-c' needs exactly one file to compile"
+  # Without the translator and the runtime beside it, olcc says what is missing.
+  mkdir -p lonely/bin && cp "$olcc" lonely/bin/
+  check 1 "" lonely/bin/olcc hello.alg
+  err_has "olcc: translator \`"
+  err_has "lonely/bin/olpran' not found"
+  ;;
+
+build)
+  check 0 "" "$olcc" hello.alg
+  err_empty
+  check 0 "42 " ./a.out
+  check 0 "" "$olcc" -o hello hello.alg
+  check 0 "42 " ./hello
+  check 0 "" "$olcc" --output "my prog;\$(x)" hello.alg
+  check 0 "42 " "./my prog;\$(x)"
+  # -c stops at object files; they link later, with or without -o.
+  rm -f hello.c
+  check 0 "" "$olcc" -c hello.alg twice.c
+  [ -f hello.o ] && [ -f twice.o ] || fail "-c: hello.o or twice.o missing"
+  [ ! -e hello.c ] || fail "-c without -S kept the C code"
+  check 0 "" "$olcc" -c -o other.o hello.alg
+  [ -f other.o ] || fail "-c -o other.o: no object file"
+  check 0 "" "$olcc" -o linked other.o
+  check 0 "42 " ./linked
+  # -S keeps the generated C code beside the build; it compiles on its own.
+  check 0 "" "$olcc" -S -o kept hello.alg
+  grep -q '#include "algol.h"' hello.c || fail "-S: hello.c is not the translation"
+  check 0 "42 " ./kept
+  check 0 "" "$olcc" -o again hello.c
+  check 0 "42 " ./again
+  # A file name with blanks and shell characters is never interpreted.
+  cp hello.alg "a b;\$(false).alg"
+  check 0 "42 " "$olcc" -r "a b;\$(false).alg"
+  # Translator options reach olpran; a line width of 50 still compiles.
+  check 0 "42 " "$olcc" -w -e 3 --linewidth 50 -r hello.alg
+  ;;
+
+errors)
+  # A translation error: olpran's messages and status, nothing added.
+  "$bin/olpran" -o undeclared.c undeclared.alg 2> olpran.err
+  olpran_status=$?
+  check "$olpran_status" "" "$olcc" undeclared.alg
+  cmp -s err olpran.err || { fail "olpran's messages did not pass unchanged"; diff olpran.err err >&2; }
+  [ "$olpran_status" = 1 ] || fail "olpran exit status $olpran_status, expected 1"
+  [ ! -e a.out ] || fail "a.out written after a translation error"
+  # All files are translated, so one run reports the errors of each.
+  check 1 "" "$olcc" undeclared.alg sub/undeclared.a60
+  err_has "undeclared.alg:"
+  err_has "sub/undeclared.a60:"
+  # A converted file is named as the user wrote it, never by a temporary
+  # name, wherever it lies, and its lines keep their numbers.
+  for path in sub/undeclared.a60 ./sub/../sub/undeclared.a60 "$PWD/sub/undeclared.a60"; do
+    check 1 "" "$olcc" "$path"
+    err_lacks "$TMPDIR"
+    err_has "undeclared.a60:3: identifier \`x' not declared (see line 2)"
+  done
+  check 1 "" "$olcc" sub/undeclared.a60
+  err_has "sub/undeclared.a60:"
+  # A C compiler error: the compiler's messages, then olcc's, status 1.
+  check 1 "" "$olcc" hello.alg broken.c
+  err_has "broken.c:1"
+  err_has "olcc: C compiler \`"
+  err_has "failed on \`broken.c'"
+  # A link error: a code procedure that nobody supplies.
+  check 1 "" "$olcc" -o twice twice.alg
+  err_has "twice_0"
+  err_has "olcc: linking \`twice' failed"
+  [ ! -e twice ] || fail "a program was left after a failed link"
+  # CC and CFLAGS are honoured.
+  check 1 "" "$olcc" -c mark.c
+  check 0 "" env CFLAGS="${CFLAGS:-} -DOLCC_MARK" "$olcc" -c mark.c
+  check 1 "" env CC=/nonexistent/cc "$olcc" -c mark.c
+  err_has "olcc: unable to run \`/nonexistent/cc' - No such file or directory"
+  ;;
+
+run)
+  check 0 "42 " "$olcc" -r hello.alg
+  [ ! -e a.out ] || fail "-r left a.out"
+  check 0 "42 " "$olcc" --run hello.alg
+  # Everything after the program file is the program's, not olcc's.
+  check 0 "42 " "$olcc" -r hello.alg -c --bogus -o x
+  printf '41\n' > in
+  input=in
+  check 0 "42 " "$olcc" -r echo.alg
+  # A runtime fault: the runtime's report and its exit status.
+  check 1 "" "$olcc" -r fault.alg
+  err_has "fault: boom"
+  err_has "fault.alg:1"
+  # Any exit status of the program passes through.
+  check 3 "" "$olcc" quit.c -r quit.alg
+  # Files before -r belong to the program, too.
+  check 0 "42 " "$olcc" twice.c -r twice.alg
+  check 0 "42 " "$olcc" twicelib.alg -r twice.alg
+  # -L and -l reach the link, before the runtime that the library needs.
+  mkdir lib
+  ${CC:-cc} ${CFLAGS:-} -I"$bin/../include" -c -o lib/twice.o twice.c && ar rc lib/libtwice.a lib/twice.o \
+    || fail "cannot make lib/libtwice.a"
+  check 0 "42 " "$olcc" -Llib -ltwice -r twice.alg
+  check 0 "42 " "$olcc" -S -r hello.alg
+  [ -f hello.c ] || fail "-S -r did not keep hello.c"
+  ;;
+
+convert)
+  check 0 "42 " "$olcc" -r hello.a60
+  check 0 "" "$olcc" -o h60 hello.a60
+  check 0 "42 " ./h60
+  # Other extensions need -f or -m; -i and -m reach the converter.
+  check 1 "" "$olcc" -r hello.free
+  err_has "unknown type of input file \`hello.free'"
+  check 0 "42 " "$olcc" -m -i -r hello.free
+  check 1 "" "$olcc" -f -i -r hello.free
+  check 0 "100 1 " "$olcc" --old-sc --old-ten -r old.a60
+  check 1 "" "$olcc" --old-ten -r old.a60
+  check 0 "" "$olcc" -S -c -m -i hello.free
+  [ -f hello.c ] && [ -f hello.o ] || fail "-S -c on a free file: hello.c or hello.o missing"
+  ;;
+
+*)
+  echo "driver_test.sh: unknown group \`$group'" >&2
+  exit 1 ;;
+esac
+
+leftover=$(ls -A "$TMPDIR")
+[ -z "$leftover" ] || fail "temporary files left behind: $leftover"
+[ "$failures" = 0 ] || exit 1
+exit 0

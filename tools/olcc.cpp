@@ -1,0 +1,898 @@
+// olcc: builds Algol 60 programs in one step, the way a C compiler driver
+// builds C programs.
+//
+// Each Algol file is converted to the reference representation by tuvolk
+// when it is written in another one, translated to C by olpran, and compiled
+// by the system's C compiler against the runtime library; C files are
+// compiled, object files and libraries are passed on, and everything is
+// linked into one executable.  The translator, the converter, algol.h and
+// libalgol.a are found next to this program (bin/, ../include, ../lib), so the
+// same binary works from the build tree and from an installed prefix.
+//
+// Tools are started with fork and execvp, never through a shell: file names
+// and arguments reach them exactly as given.  Intermediate files live in a
+// private temporary folder that is removed at the end of every run.
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifndef OLCC_VERSION
+#define OLCC_VERSION "2.5"
+#endif
+// Where the runtime library and header lie relative to the folder of this
+// program once installed (the build tree always uses ../lib and ../include).
+#ifndef OLCC_REL_LIBDIR
+#define OLCC_REL_LIBDIR "../lib"
+#endif
+#ifndef OLCC_REL_INCLUDEDIR
+#define OLCC_REL_INCLUDEDIR "../include"
+#endif
+
+typedef std::vector<std::string> strings;
+
+// Kinds of input file, by extension and options.
+enum { K_REFERENCE, K_CLASSIC, K_FREE, K_C, K_OBJECT };
+
+struct input {
+      std::string path;       // as given on the command line
+      int kind;
+      std::string c_file;     // the C text compiled for it (Algol and C files)
+      std::string kept_c;     // with -S: where the generated C text is kept
+      std::string o_file;     // its object file, or the file itself (K_OBJECT)
+};
+
+// Options, set by the command line.
+static std::vector<input> inputs;
+static std::string out_name;          // -o
+static int compile_only;              // -c
+static int keep_c;                    // -S
+static int run_mode;                  // -r
+static std::string run_file;          // the program file named after -r
+static strings run_args;              // arguments for the program run
+static int free_coding;               // 0, or tuvolk's option letter 'f' or 'm'
+static strings convert_opts;          // passed to tuvolk
+static strings translate_opts;        // passed to olpran
+static strings include_opts, lib_dir_opts, lib_opts;   // -I, -L, -l
+
+static const char *invoked_as = "olcc";
+
+// Places, found at run time.
+static std::string bin_dir, include_dir, lib_dir;
+static std::string tmp_dir;           // empty until created
+
+// The child being waited for, and a termination signal that reached us.
+static volatile sig_atomic_t child_pid;
+static volatile sig_atomic_t caught_signal;
+
+static void remove_tmp_dir(void);
+
+static void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fatal(const char *fmt, ...) __attribute__((format(printf, 1, 2), noreturn));
+
+static void report(const char *fmt, va_list ap)
+{
+      fprintf(stderr, "olcc: ");
+      vfprintf(stderr, fmt, ap);
+      fprintf(stderr, "\n");
+}
+
+// error: one diagnostic line "olcc: ..." on the standard error stream.
+static void error(const char *fmt, ...)
+{
+      va_list ap;
+      va_start(ap, fmt);
+      report(fmt, ap);
+      va_end(ap);
+}
+
+// fatal: a diagnostic, then the end of the run with exit status 1.
+static void fatal(const char *fmt, ...)
+{
+      va_list ap;
+      va_start(ap, fmt);
+      report(fmt, ap);
+      va_end(ap);
+      remove_tmp_dir();
+      exit(1);
+}
+
+static void out_of_storage(void)
+{
+      fputs("Main storage requested not available\n", stderr);
+      remove_tmp_dir();
+      _exit(1);
+}
+
+/*----------------------------------------------------------------------------
+ * Command line
+ *--------------------------------------------------------------------------*/
+
+static const char *help_lines[] = {
+      "",
+      "Options:",
+      "   -c                   compile only: write x.o for each x.alg, x.a60 and x.c",
+      "   -e nnn, --errormax nnn",
+      "                        translator's maximal error allowance (0 <= nnn <= 255)",
+      "   -f, --free-coding    files of other types are Algol 60 in the free",
+      "                        representation (excluding operators)",
+      "   -h, --help           display this help information and exit(0)",
+      "   -i, --ignore-case    converter converts letters to lower case",
+      "   -Idir                search dir for C header files",
+      "   -Ldir                search dir for libraries",
+      "   -lname               link with library name",
+      "   --linewidth nnn      translator's output line width (50 <= nnn <= 255)",
+      "   -m, --more-free      files of other types are Algol 60 in the free",
+      "                        representation (including operators)",
+      "   -o filename, --output filename",
+      "                        send the program (default a.out) or, with -c, the",
+      "                        object file to filename",
+      "   --old-sc             converter recognizes ., as semicolon",
+      "   --old-ten            converter recognizes single apostrophe as ten symbol",
+      "   -r file [args...], --run file [args...]",
+      "                        build in a temporary folder, run the program with",
+      "                        args and exit with its exit status",
+      "   -S, --keep-c         keep the generated C code: x.c for x.alg or x.a60",
+      "   -v, --version        display driver version and exit(0)",
+      "   -w, --nowarn         suppress the translator's warning messages",
+      "",
+      "File types: .alg reference representation, .a60 classic representation,",
+      ".c C source, .o and .a object files and libraries.",
+      "Environment: CC (default cc), CFLAGS (default -O2), LDFLAGS.",
+      "",
+      "Please report bugs through the issue tracker of this Algol 60 system.",
+};
+
+static void help(void)
+{
+      printf("Usage: %s [options...] file... [-r file [args...]]\n", invoked_as);
+      for (const char *line : help_lines)
+            printf("%s\n", line);
+      exit(0);
+}
+
+static void version(void)
+{
+      printf("OLCC -- Algol 60 Compiler Driver, Version %s\n", OLCC_VERSION);
+      printf("This is free software; you may redistribute and change it under the\n"
+             "terms of its licence.  There is NO WARRANTY, to the extent permitted\n"
+             "by law.\n");
+      exit(0);
+}
+
+static bool ends_with(const std::string &s, const char *tail)
+{
+      size_t n = strlen(tail);
+      return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+static bool starts_with(const std::string &s, const char *head)
+{
+      return s.compare(0, strlen(head), head) == 0;
+}
+
+// file_kind: the kind of an input file by its extension; -1 when unknown.
+static int file_kind(const std::string &path)
+{
+      if (ends_with(path, ".alg")) return K_REFERENCE;
+      if (ends_with(path, ".a60")) return K_CLASSIC;
+      if (ends_with(path, ".c")) return K_C;
+      if (ends_with(path, ".o") || ends_with(path, ".a") || ends_with(path, ".so"))
+            return K_OBJECT;
+      return free_coding ? K_FREE : -1;
+}
+
+// number_option: checks the value of -e or --linewidth the way olpran reads
+// it, so that a bad value is reported once, before anything is built.
+static void number_option(const char *value, int low, const char *what)
+{
+      char *end;
+      errno = 0;
+      long n = strtol(value, &end, 10);
+      if (*end != '\0' || errno != 0 || n < low || n > 255)
+            fatal("invalid %s `%s'", what, value);
+}
+
+static void add_input(const std::string &path)
+{
+      input in;
+      in.path = path;
+      in.kind = -1;
+      inputs.push_back(in);
+}
+
+static void process_args(int argc, char **argv)
+{
+      // The value of an option is the whole next argument, whatever it is.
+      auto value_of = [&](int &i, const char *missing) -> const char * {
+            if (i + 1 >= argc)
+                  fatal("%s", missing);
+            return argv[++i];
+      };
+
+      for (int i = 1; i < argc; i++) {
+            std::string a = argv[i];
+            if (a == "-h" || a == "--help")
+                  help();
+            else if (a == "-v" || a == "--version")
+                  version();
+            else if (a == "-c")
+                  compile_only = 1;
+            else if (a == "-S" || a == "--keep-c")
+                  keep_c = 1;
+            else if (a == "-o" || a == "--output") {
+                  const char *v = value_of(i, "no output file name specified");
+                  if (!out_name.empty())
+                        fatal("only one output file allowed");
+                  if (*v == '\0')
+                        fatal("empty output file name");
+                  out_name = v;
+            } else if (a == "-r" || a == "--run") {
+                  const char *v = value_of(i, "no program file specified after `-r'");
+                  run_mode = 1;
+                  run_file = v;
+                  add_input(v);
+                  // Everything after the program file is the program's own.
+                  for (i++; i < argc; i++)
+                        run_args.push_back(argv[i]);
+            } else if (a == "-f" || a == "--free-coding")
+                  free_coding = 'f';
+            else if (a == "-m" || a == "--more-free")
+                  free_coding = 'm';
+            else if (a == "-i" || a == "--ignore-case")
+                  convert_opts.push_back("-i");
+            else if (a == "--old-sc")
+                  convert_opts.push_back("-s");
+            else if (a == "--old-ten")
+                  convert_opts.push_back("-t");
+            else if (a == "-w" || a == "--nowarn")
+                  translate_opts.push_back("-w");
+            else if (a == "-e" || a == "--errormax") {
+                  const char *v = value_of(i, "no error count specified");
+                  number_option(v, 0, "error count");
+                  translate_opts.push_back("-e");
+                  translate_opts.push_back(v);
+            } else if (a == "--linewidth") {
+                  const char *v = value_of(i, "no line width specified");
+                  number_option(v, 50, "line width");
+                  translate_opts.push_back("-l");
+                  translate_opts.push_back(v);
+            } else if (a == "-I" || a == "-L") {
+                  const char *v = value_of(i, "no folder specified");
+                  (a == "-I" ? include_opts : lib_dir_opts).push_back(a + v);
+            } else if (a.size() > 2 && (starts_with(a, "-I") || starts_with(a, "-L")))
+                  (a[1] == 'I' ? include_opts : lib_dir_opts).push_back(a);
+            else if (a.size() > 2 && starts_with(a, "-l"))
+                  lib_opts.push_back(a);
+            else if (a[0] == '-')
+                  fatal("invalid option `%s'; try %s --help", a.c_str(), invoked_as);
+            else
+                  add_input(a);
+      }
+
+      if (inputs.empty())
+            fatal("no input files; try %s --help", invoked_as);
+      if (run_mode && compile_only)
+            fatal("options `-r' and `-c' cannot be combined");
+      if (run_mode && !out_name.empty())
+            fatal("options `-r' and `-o' cannot be combined");
+}
+
+/*----------------------------------------------------------------------------
+ * Files and folders
+ *--------------------------------------------------------------------------*/
+
+// base_name: the last component of a path without its extension.
+static std::string base_name(const std::string &path)
+{
+      std::string b = path.substr(path.find_last_of('/') + 1);
+      size_t dot = b.find_last_of('.');
+      if (dot != std::string::npos && dot > 0)
+            b.erase(dot);
+      return b;
+}
+
+// same_file: whether two paths name one file; an existing file is compared
+// by its identity, so that a second name for it is caught too.
+static bool same_file(const std::string &a, const std::string &b)
+{
+      struct stat sa, sb;
+      if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
+            return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+      return a == b;
+}
+
+// check_inputs: every input must be a readable file of a known kind.  All of
+// them are checked, and every fault is reported, before anything is built.
+static void check_inputs(void)
+{
+      int bad = 0;
+      for (input &in : inputs) {
+            struct stat st;
+            if (stat(in.path.c_str(), &st) != 0 || access(in.path.c_str(), R_OK) != 0) {
+                  error("unable to open input file `%s' - %s", in.path.c_str(), strerror(errno));
+                  bad = 1;
+            } else if (S_ISDIR(st.st_mode)) {
+                  error("input file `%s' is a folder", in.path.c_str());
+                  bad = 1;
+            } else if ((in.kind = file_kind(in.path)) < 0) {
+                  error("unknown type of input file `%s'; use .alg, .a60, .c, .o or .a, "
+                        "or -f or -m for the free representations", in.path.c_str());
+                  bad = 1;
+            }
+      }
+      if (bad)
+            exit(1);
+}
+
+// check_output: an output must never replace one of the inputs or another
+// output of the same run.
+static void check_output(const std::string &out, strings &taken)
+{
+      for (const input &in : inputs)
+            if (same_file(out, in.path))
+                  fatal("output file `%s' would replace input file `%s'",
+                        out.c_str(), in.path.c_str());
+      for (const std::string &t : taken)
+            if (same_file(out, t))
+                  fatal("output file `%s' would be written twice", out.c_str());
+      taken.push_back(out);
+}
+
+// plan_outputs: names the kept C files, the object files of -c and the
+// program, and checks them against the inputs.
+static void plan_outputs(void)
+{
+      strings taken;
+      int compiled = 0;
+      for (const input &in : inputs)
+            if (in.kind != K_OBJECT)
+                  compiled++;
+      if (compile_only && !out_name.empty() && compiled != 1)
+            fatal("option `-o' with `-c' needs exactly one file to compile");
+
+      for (input &in : inputs) {
+            bool algol = in.kind <= K_FREE;
+            if (keep_c && algol) {
+                  in.kept_c = base_name(in.path) + ".c";
+                  check_output(in.kept_c, taken);
+            }
+            if (compile_only && in.kind != K_OBJECT) {
+                  in.o_file = out_name.empty() ? base_name(in.path) + ".o" : out_name;
+                  check_output(in.o_file, taken);
+            }
+            if (compile_only && in.kind == K_OBJECT)
+                  error("warning: `%s' not used because nothing is linked", in.path.c_str());
+      }
+      if (!compile_only && !run_mode) {
+            if (out_name.empty())
+                  out_name = "a.out";
+            check_output(out_name, taken);
+      }
+}
+
+// find_home: the folders of the translator, the runtime header and the
+// runtime library, from the place of this program.
+static void find_home(const char *argv0)
+{
+      char buf[PATH_MAX];
+      ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+      if (n > 0)
+            buf[n] = '\0';
+      else if (!strchr(argv0, '/') || !realpath(argv0, buf))
+            fatal("unable to find the folder of this program");
+      bin_dir = buf;
+      bin_dir.erase(bin_dir.find_last_of('/'));
+      if (bin_dir.empty())
+            bin_dir = "/";
+
+      include_dir = bin_dir + "/../include";
+      lib_dir = bin_dir + "/../lib";
+      std::string inst_include = bin_dir + "/" + OLCC_REL_INCLUDEDIR;
+      std::string inst_lib = bin_dir + "/" + OLCC_REL_LIBDIR;
+      if (access((include_dir + "/algol.h").c_str(), F_OK) != 0)
+            include_dir = inst_include;
+      if (access((lib_dir + "/libalgol.a").c_str(), F_OK) != 0)
+            lib_dir = inst_lib;
+}
+
+// need: a part of the system that this run uses must be there.
+static void need(const std::string &path, const char *what, int mode)
+{
+      if (access(path.c_str(), mode) != 0)
+            fatal("%s `%s' not found - %s", what, path.c_str(), strerror(errno));
+}
+
+static void check_installation(void)
+{
+      bool algol = false, converted = false, compiled = false;
+      for (const input &in : inputs) {
+            algol |= in.kind <= K_FREE;
+            converted |= in.kind == K_CLASSIC || in.kind == K_FREE;
+            compiled |= in.kind != K_OBJECT;
+      }
+      if (algol)
+            need(bin_dir + "/olpran", "translator", X_OK);
+      if (converted)
+            need(bin_dir + "/tuvolk", "converter", X_OK);
+      if (compiled)
+            need(include_dir + "/algol.h", "runtime header", R_OK);
+      if (!compile_only)
+            need(lib_dir + "/libalgol.a", "runtime library", R_OK);
+}
+
+static void make_tmp_dir(void)
+{
+      const char *base = getenv("TMPDIR");
+      if (!base || !*base)
+            base = "/tmp";
+      std::string templ = std::string(base) + "/olcc-XXXXXX";
+      std::vector<char> name(templ.begin(), templ.end());
+      name.push_back('\0');
+      char full[PATH_MAX];
+      if (!mkdtemp(name.data()))
+            fatal("unable to create a temporary folder in `%s' - %s", base, strerror(errno));
+      // Tools run in other folders too, so the name must be absolute.
+      if (!realpath(name.data(), full)) {
+            int err = errno;
+            rmdir(name.data());
+            fatal("unable to create a temporary folder in `%s' - %s", base, strerror(err));
+      }
+      tmp_dir = full;
+}
+
+static int remove_entry(const char *path, const struct stat *, int, struct FTW *)
+{
+      remove(path);
+      return 0;
+}
+
+static void remove_tmp_dir(void)
+{
+      if (tmp_dir.empty())
+            return;
+      nftw(tmp_dir.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+      tmp_dir.clear();
+}
+
+// copy_file: with -S the generated C text is copied out of the temporary
+// folder once the translation has succeeded.
+static bool copy_file(const std::string &from, const std::string &to)
+{
+      FILE *in = fopen(from.c_str(), "rb");
+      if (!in) {
+            error("unable to open input file `%s' - %s", from.c_str(), strerror(errno));
+            return false;
+      }
+      FILE *out = fopen(to.c_str(), "wb");
+      if (!out) {
+            error("unable to open output file `%s' - %s", to.c_str(), strerror(errno));
+            fclose(in);
+            return false;
+      }
+      char buf[8192];
+      size_t n;
+      while ((n = fread(buf, 1, sizeof buf, in)) > 0)
+            if (fwrite(buf, 1, n, out) != n)
+                  break;
+      bool ok = !ferror(in) && !ferror(out);
+      fclose(in);
+      if (fclose(out) != 0)
+            ok = false;
+      if (!ok)
+            error("write error on `%s' - %s", to.c_str(), strerror(errno));
+      return ok;
+}
+
+// make_dir: creates one folder, unless it is there already.
+static bool make_dir(const std::string &dir)
+{
+      if (mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST)
+            return true;
+      error("unable to create folder `%s' - %s", dir.c_str(), strerror(errno));
+      return false;
+}
+
+// components: the parts of a path between its slashes, as written.
+static strings components(const std::string &path)
+{
+      strings parts;
+      size_t start = 0;
+      while (start <= path.size()) {
+            size_t slash = path.find('/', start);
+            if (slash == std::string::npos)
+                  slash = path.size();
+            parts.push_back(path.substr(start, slash - start));
+            start = slash + 1;
+      }
+      return parts;
+}
+
+// split_path: the components of an absolute path, with "." and ".." taken
+// away as written.
+static strings split_path(const std::string &path)
+{
+      strings parts;
+      for (const std::string &part : components(path))
+            if (part == "..") {
+                  if (!parts.empty())
+                        parts.pop_back();
+            } else if (!part.empty() && part != ".")
+                  parts.push_back(part);
+      return parts;
+}
+
+// mirror_path: a place in the temporary folder from which the path of a
+// converted file, exactly as the user wrote it, leads to the converted copy.
+// olpran then runs in *cwd with that same path, so its diagnostics and the
+// file name in the program's fault reports name the user's file.  An absolute
+// path is first made relative to the current folder (olpran would open the
+// original under it).  Returns false when the folders cannot be made.
+static bool mirror_path(std::string &path, std::string &cwd, std::string &copy, int n)
+{
+      if (path[0] == '/') {
+            char here[PATH_MAX];
+            if (!getcwd(here, sizeof here)) {
+                  error("unable to find the current folder - %s", strerror(errno));
+                  return false;
+            }
+            // Up from here to the deepest folder shared with the path, then
+            // down to the file.
+            strings from = split_path(here), to = split_path(path);
+            size_t k = 0;
+            while (k < from.size() && k + 1 < to.size() && from[k] == to[k])
+                  k++;
+            path.clear();
+            for (size_t i = k; i < from.size(); i++)
+                  path += "../";
+            for (size_t i = k; i < to.size(); i++)
+                  path += to[i] + (i + 1 < to.size() ? "/" : "");
+      }
+
+      // Count how far the path climbs above its start.
+      strings parts = components(path);
+      int depth = 0, up = 0;
+      for (size_t i = 0; i + 1 < parts.size(); i++) {
+            if (parts[i] == "..")
+                  depth--;
+            else if (!parts[i].empty() && parts[i] != ".")
+                  depth++;
+            if (-depth > up)
+                  up = -depth;
+      }
+
+      // Walk the folders of the path from a start that deep in the
+      // temporary folder, making each one, as the kernel will walk them.
+      std::string src = tmp_dir + "/src";
+      cwd = src + "/" + std::to_string(n);
+      if (!make_dir(src) || !make_dir(cwd))
+            return false;
+      for (int i = 0; i < up; i++)
+            if (!make_dir(cwd += "/up"))
+                  return false;
+      copy = cwd;
+      for (size_t i = 0; i + 1 < parts.size(); i++) {
+            if (parts[i] == "..")
+                  copy.erase(copy.find_last_of('/'));
+            else if (!parts[i].empty() && parts[i] != "." && !make_dir(copy += "/" + parts[i]))
+                  return false;
+      }
+      copy += "/" + parts.back();
+      return true;
+}
+
+/*----------------------------------------------------------------------------
+ * Running tools
+ *--------------------------------------------------------------------------*/
+
+static void forward_signal(int sig)
+{
+      caught_signal = sig;
+      if (child_pid > 0)
+            kill(child_pid, sig);
+}
+
+// check_caught: after a child has ended, a termination signal that reached
+// olcc ends it too, without leaving the temporary folder behind.
+static void check_caught(void)
+{
+      int sig = caught_signal;
+      if (sig == 0)
+            return;
+      remove_tmp_dir();
+      signal(sig, SIG_DFL);
+      raise(sig);
+      exit(128 + sig);
+}
+
+// run: runs argv[0] (searched in PATH when it holds no slash) with the
+// arguments, in folder cwd when it is not null.  Returns the wait status,
+// or -1 when the program could not be started (reported here).  While the
+// child runs, an interrupt from the terminal reaches only the child, as with
+// system(); olcc then cleans up after it.
+static int run(const strings &argv, const char *cwd)
+{
+      std::vector<char *> args;
+      for (const std::string &a : argv)
+            args.push_back(const_cast<char *>(a.c_str()));
+      args.push_back(nullptr);
+
+      // The child reports a failed exec through this pipe.
+      int report[2];
+      if (pipe(report) != 0) {
+            error("unable to run `%s' - %s", argv[0].c_str(), strerror(errno));
+            return -1;
+      }
+      fcntl(report[1], F_SETFD, FD_CLOEXEC);
+      fflush(stdout);
+      fflush(stderr);
+
+      struct sigaction ign = {}, old_int, old_quit;
+      ign.sa_handler = SIG_IGN;
+      sigaction(SIGINT, &ign, &old_int);
+      sigaction(SIGQUIT, &ign, &old_quit);
+
+      pid_t pid = fork();
+      if (pid == 0) {
+            close(report[0]);
+            signal(SIGINT, SIG_DFL);
+            signal(SIGQUIT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            signal(SIGHUP, SIG_DFL);
+            int err = 0;
+            if (cwd && chdir(cwd) != 0)
+                  err = errno;
+            else {
+                  execvp(args[0], args.data());
+                  err = errno;
+            }
+            ssize_t written = write(report[1], &err, sizeof err);
+            (void)written;
+            _exit(127);
+      }
+      close(report[1]);
+      int status = -1;
+      if (pid < 0)
+            error("unable to run `%s' - %s", argv[0].c_str(), strerror(errno));
+      else {
+            child_pid = pid;
+            int err = 0;
+            ssize_t got;
+            while ((got = read(report[0], &err, sizeof err)) < 0 && errno == EINTR)
+                  ;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+                  ;
+            child_pid = 0;
+            if (got == (ssize_t)sizeof err) {
+                  error("unable to run `%s' - %s", argv[0].c_str(), strerror(err));
+                  status = -1;
+            }
+      }
+      close(report[0]);
+      sigaction(SIGINT, &old_int, nullptr);
+      sigaction(SIGQUIT, &old_quit, nullptr);
+      check_caught();
+      return status;
+}
+
+// succeeded: whether a tool ended with exit status 0; a tool killed by a
+// signal is reported, since it cannot report anything itself.
+static bool succeeded(int status, const std::string &tool)
+{
+      if (status == -1)
+            return false;
+      if (WIFSIGNALED(status)) {
+            error("`%s' terminated by signal %d (%s)", tool.c_str(), WTERMSIG(status),
+                  strsignal(WTERMSIG(status)));
+            return false;
+      }
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// words: splits CC, CFLAGS or LDFLAGS at white space.
+static strings words(const char *text)
+{
+      strings w;
+      std::string cur;
+      for (const char *p = text; *p; p++)
+            if (*p == ' ' || *p == '\t' || *p == '\n') {
+                  if (!cur.empty())
+                        w.push_back(cur);
+                  cur.clear();
+            } else
+                  cur += *p;
+      if (!cur.empty())
+            w.push_back(cur);
+      return w;
+}
+
+// cc_command: CC and CFLAGS from the environment; CFLAGS defaults to -O2
+// when it is not set at all.
+static strings cc_command(void)
+{
+      const char *cc = getenv("CC");
+      strings cmd = words(cc && *cc ? cc : "cc");
+      if (cmd.empty())
+            cmd.push_back("cc");
+      const char *cflags = getenv("CFLAGS");
+      for (const std::string &w : words(cflags ? cflags : "-O2"))
+            cmd.push_back(w);
+      return cmd;
+}
+
+/*----------------------------------------------------------------------------
+ * The steps of a build
+ *--------------------------------------------------------------------------*/
+
+// convert: tuvolk turns a file of the classic or a free representation into
+// the reference representation, placed so that olpran can read it under the
+// user's own path (mirror_path).
+static bool convert(input &in, int n, std::string &algol_path, std::string &cwd)
+{
+      std::string copy;
+      algol_path = in.path;
+      if (!mirror_path(algol_path, cwd, copy, n))
+            return false;
+      std::string tool = bin_dir + "/tuvolk";
+      strings argv = {tool};
+      if (in.kind == K_FREE)
+            argv.push_back(free_coding == 'm' ? "-m" : "-f");
+      argv.insert(argv.end(), convert_opts.begin(), convert_opts.end());
+      argv.insert(argv.end(), {"-o", copy, in.path});
+      return succeeded(run(argv, nullptr), tool);
+}
+
+// translate: olpran writes the C text of an Algol file into the temporary
+// folder; its diagnostics reach the user unchanged.
+static bool translate(input &in, int n)
+{
+      std::string path = in.path, cwd;
+      if (in.kind != K_REFERENCE && !convert(in, n, path, cwd))
+            return false;
+      in.c_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".c";
+      std::string tool = bin_dir + "/olpran";
+      strings argv = {tool};
+      argv.insert(argv.end(), translate_opts.begin(), translate_opts.end());
+      argv.insert(argv.end(), {"-o", in.c_file, path});
+      if (!succeeded(run(argv, cwd.empty() ? nullptr : cwd.c_str()), tool))
+            return false;
+      if (in.kept_c.empty())
+            return true;
+      // The C compiler then reads the kept copy, so that its messages name
+      // a file that is still there afterwards.
+      if (!copy_file(in.c_file, in.kept_c))
+            return false;
+      in.c_file = in.kept_c;
+      return true;
+}
+
+// compile: the C compiler turns a C file into an object file.
+static bool compile(input &in, int n)
+{
+      if (in.o_file.empty())
+            in.o_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".o";
+      strings argv = cc_command();
+      argv.insert(argv.end(), include_opts.begin(), include_opts.end());
+      argv.insert(argv.end(), {"-I" + include_dir, "-c", "-o", in.o_file, in.c_file});
+      if (succeeded(run(argv, nullptr), argv[0]))
+            return true;
+      if (in.kind == K_C)
+            error("C compiler `%s' failed on `%s'", argv[0].c_str(), in.path.c_str());
+      else
+            error("C compiler `%s' failed on the C code translated from `%s'%s",
+                  argv[0].c_str(), in.path.c_str(),
+                  in.kept_c.empty() ? " (option -S keeps that code)" : "");
+      return false;
+}
+
+// link: all objects, the user's libraries, the runtime and the C library's
+// mathematics into one program.
+static bool link(const std::string &program)
+{
+      strings argv = cc_command();
+      const char *ldflags = getenv("LDFLAGS");
+      if (ldflags)
+            for (const std::string &w : words(ldflags))
+                  argv.push_back(w);
+      argv.insert(argv.end(), {"-o", program});
+      for (const input &in : inputs)
+            argv.push_back(in.o_file);
+      argv.insert(argv.end(), lib_dir_opts.begin(), lib_dir_opts.end());
+      argv.push_back("-L" + lib_dir);
+      argv.insert(argv.end(), lib_opts.begin(), lib_opts.end());
+      argv.insert(argv.end(), {"-lalgol", "-lm"});
+      if (succeeded(run(argv, nullptr), argv[0]))
+            return true;
+      error("linking `%s' failed", run_mode ? run_file.c_str() : program.c_str());
+      return false;
+}
+
+// run_program: the -r mode's last step; the program's exit status becomes
+// olcc's, and a program killed by a signal gives 128 plus its number, as a
+// shell does.
+static int run_program(const std::string &program)
+{
+      strings argv = {program};
+      argv.insert(argv.end(), run_args.begin(), run_args.end());
+      int status = run(argv, nullptr);
+      if (status == -1)
+            return 1;
+      if (WIFSIGNALED(status)) {
+            int sig = WTERMSIG(status);
+            error("program `%s' terminated by signal %d (%s)", run_file.c_str(), sig,
+                  strsignal(sig));
+            return 128 + sig;
+      }
+      return WEXITSTATUS(status);
+}
+
+int main(int argc, char **argv)
+{
+      if (argc > 0 && argv[0][0] != '\0')
+            invoked_as = argv[0];
+      std::set_new_handler(out_of_storage);
+      process_args(argc, argv);
+      check_inputs();
+      plan_outputs();
+      find_home(argc > 0 ? argv[0] : "");
+      check_installation();
+
+      struct sigaction fwd = {};
+      fwd.sa_handler = forward_signal;
+      sigaction(SIGTERM, &fwd, nullptr);
+      sigaction(SIGHUP, &fwd, nullptr);
+      make_tmp_dir();
+
+      // Translate and compile every file, so that one run reports the
+      // faults of all of them; link only when all succeeded.
+      bool ok = true;
+      int n = 0;
+      for (input &in : inputs) {
+            n++;
+            if (in.kind == K_OBJECT) {
+                  in.o_file = in.path;
+                  continue;
+            }
+            if (in.kind == K_C)
+                  in.c_file = in.path;
+            else if (!translate(in, n)) {
+                  ok = false;
+                  continue;
+            }
+            if (!compile(in, n))
+                  ok = false;
+      }
+
+      int status = ok ? 0 : 1;
+      if (ok && !compile_only) {
+            // In the temporary folder the program gets a folder of its own,
+            // apart from the numbered intermediate files.
+            std::string program = out_name;
+            if (run_mode) {
+                  program = tmp_dir + "/run";
+                  if (!make_dir(program))
+                        ok = false;
+                  program += "/" + base_name(run_file);
+            }
+            if (!ok || !link(program))
+                  status = 1;
+            else if (run_mode)
+                  status = run_program(program);
+      }
+      remove_tmp_dir();
+      return status;
+}
