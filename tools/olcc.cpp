@@ -154,7 +154,7 @@ static const char *help_lines[] = {
       ".c C source, .o and .a object files and libraries.",
       "Environment: CC (default cc), CFLAGS (default -O2), LDFLAGS.",
       "",
-      "Please report bugs through the issue tracker of this Algol 60 system.",
+      "Please report bugs to <algol60-bugs@example.org>.",
 };
 
 static void help(void)

@@ -34,6 +34,8 @@ struct Case {
     std::string out;
 };
 
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
 class Layout : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Layout, MatchesExpected)

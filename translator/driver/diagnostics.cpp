@@ -52,7 +52,7 @@ void warning(const char *fmt, ...)
 void internal_error(const char *text, const char *file, int line)
 {
     std::fprintf(stderr, "Internal translator error: %s, file %s, line %d\n", text, file, line);
-    std::fprintf(stderr, "Please report this problem, with the input that caused it, to the maintainers of olpran.\n");
+    std::fprintf(stderr, "Please report this problem, with the input that caused it, to <algol60-bugs@example.org>.\n");
     std::exit(1);
 }
 

@@ -47,7 +47,7 @@ static void help(const char *prog)
                 "N.B.  The translator reads input file TWICE, therefore this file should\n"
                 "      be assigned to regular file (but not to terminal, pipe, etc.)\n"
                 "\n"
-                "Please report bugs to the olpran maintainers <olpran-bugs@example.org>.\n");
+                "Please report bugs to <algol60-bugs@example.org>.\n");
 }
 
 static void version()

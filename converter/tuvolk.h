@@ -1,0 +1,148 @@
+// tuvolk.h: what the parts of the converter share.
+//
+// tuvolk reads an Algol 60 program in the classic representation (keywords
+// between apostrophes) or in a free representation (keywords as plain words)
+// and writes it in the reference representation that olpran reads. It is one
+// pass over the input, one character at a time:
+//
+//   driver.cpp   command line, streams, get_char, diagnostics, put_str
+//   classic.cpp  convert: the reader of the classic representation, and
+//                everything the free representations share with it
+//   free.cpp     free_word: words of the free representations
+//   writer.cpp   put_sym: the symbol writer, the only producer of output
+//   words.cpp    the table of words that stand for symbols
+#pragma once
+
+#include <cstdio>
+
+namespace tuvolk {
+
+// Symbol codes passed from the readers to put_sym. 0 to 30 and 32 to 56 are
+// the basic-symbol codes of the reference representation; S_CHAR and
+// S_UNQUOTE belong to the converter alone.
+enum {
+  S_CHAR = -1,  // a character copied as it is (white space, comment, string)
+  S_EOF = 0,
+  S_LETTER,
+  S_DIGIT,
+  S_PLUS,
+  S_MINUS,
+  S_TIMES,
+  S_SLASH,
+  S_INTDIV,
+  S_POWER,
+  S_LESS,
+  S_NOTGREATER,
+  S_EQUAL,
+  S_NOTLESS,
+  S_GREATER,
+  S_NOTEQUAL,
+  S_EQUIV,
+  S_IMPL,
+  S_OR,
+  S_AND,
+  S_NOT,
+  S_COMMA,
+  S_POINT,
+  S_TEN,
+  S_COLON,
+  S_SEMICOLON,
+  S_ASSIGN,
+  S_LEFT,
+  S_RIGHT,
+  S_BEGSUB,
+  S_ENDSUB,
+  S_QUOTE,    // the double quote that opens a string
+  S_UNQUOTE,  // the double quote that closes it
+  S_ARRAY,
+  S_BEGIN,
+  S_BOOLEAN,
+  S_CODE,
+  S_COMMENT,
+  S_DO,
+  S_ELSE,
+  S_END,
+  S_FALSE,
+  S_FOR,
+  S_GOTO,
+  S_IF,
+  S_INTEGER,
+  S_LABEL,
+  S_OWN,
+  S_PROCEDURE,
+  S_REAL,
+  S_STEP,
+  S_STRING,
+  S_SWITCH,
+  S_THEN,
+  S_TRUE,
+  S_UNTIL,
+  S_VALUE,
+  S_WHILE
+};
+static_assert(S_QUOTE == 30 && S_UNQUOTE == 31 && S_ARRAY == 32 && S_WHILE == 56);
+
+// The value of c once the input is exhausted (the byte value of Ctrl-Z). An
+// input byte 0x1A is a control character and is replaced by get_char, so the
+// code cannot be confused with input.
+constexpr int END_OF_INPUT = 0x1A;
+
+// Options, set from the command line.
+extern int free_coding;  // -f, -m: keywords are plain words
+extern int more_free;    // -m: operators may be words too
+extern int ignore_case;  // -i: letters of program text to lower case
+extern int old_sc;       // -s: ".," is a semicolon
+extern int old_ten;      // -t: a lone apostrophe before a sign or digit is the ten
+
+extern const char *in_file, *out_file;
+extern FILE *in_fp, *out_fp;
+
+extern int c;           // the current input character, or END_OF_INPUT
+extern int line_count;  // newlines read so far
+extern int err_count;   // diagnostics reported so far
+extern int last_char;   // the last character written, 0 before any
+
+// Character classes of the "C" locale, on byte values 0 to 255. Bytes 0x80
+// to 0xFF belong to none of them.
+inline bool is_letter(int ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+inline bool is_digit(int ch) { return ch >= '0' && ch <= '9'; }
+inline bool is_alnum(int ch) { return is_letter(ch) || is_digit(ch); }
+inline bool is_space(int ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+inline bool is_control(int ch) { return (ch >= 0 && ch < 0x20) || ch == 0x7F; }
+inline bool is_punct(int ch) { return ch > 0x20 && ch < 0x7F && !is_alnum(ch); }
+inline int to_lower(int ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; }
+
+// driver.cpp
+void get_char();
+void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+[[noreturn]] void internal_error(const char *text, const char *file, int line);
+void put_str(const char *str);
+
+// A consistency check of the converter's own logic. The message names the
+// failed condition (CHECK_AS where it is reported in other words than the
+// code's) and the place of the check.
+#define CHECK_AS(cond, text) ((cond) ? (void)0 : ::tuvolk::internal_error(text, "tuvolk", __LINE__))
+#define CHECK(cond) CHECK_AS(cond, #cond)
+#define UNREACHABLE(text) ::tuvolk::internal_error(text, "tuvolk", __LINE__)
+
+// classic.cpp
+void convert();
+void copy_spaces(int flag);
+void copy_comment();
+
+// free.cpp
+void free_word();
+
+// writer.cpp
+void put_sym(int sym, int ch);
+
+// words.cpp: words that stand for symbols. A word may be written between
+// apostrophes (IN_QUOTES), stand as an operator word in the free
+// representation with -m (OPERATOR), or be a word delimiter of the reference
+// representation and so a keyword of the free ones (KEYWORD).
+enum { IN_QUOTES = 1, OPERATOR = 2, KEYWORD = 4 };
+// The symbol that `word` stands for among the words of the kinds in `kinds`,
+// or -1 when it is none of them. Case matters.
+int find_word(const char *word, int kinds);
+
+}  // namespace tuvolk

@@ -1,0 +1,167 @@
+// writer.cpp: the symbol writer. Every symbol the readers recognise comes
+// here, in input order, and leaves as text of the reference representation.
+// The writer gathers identifiers and numbers, keeps apart symbols that would
+// run together into another one, and knows whether it is in program text, a
+// comment or a string.
+#include <cstring>
+#include <iterator>
+
+#include "tuvolk.h"
+
+namespace tuvolk {
+
+constexpr int MAX_LEN = 999;  // letters and digits of one identifier or number
+
+static int status;  // 0 program text, 1 comment, 2 string
+static char cur_buf[MAX_LEN + 1];
+static int cur_len;
+
+// Before a keyword, a blank whenever the last character written is a letter
+// or digit: the keyword would otherwise join an identifier or number.
+static const char alnum[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// The text of each symbol in program text, and the last characters written
+// after which it needs a blank so as not to read as another symbol: "* *" is
+// no power, "< =" no "<=", "- >" no "->" and "= =" no "==".
+static const struct {
+  const char *text;
+  const char *blank_after;
+} form[] = {
+    {nullptr, ""},  // S_EOF
+    {nullptr, ""},  // S_LETTER
+    {nullptr, ""},  // S_DIGIT
+    {"+", ""},
+    {"-", ""},
+    {"*", "*"},
+    {"/", ""},
+    {"%", ""},
+    {"^", ""},
+    {"<", ""},
+    {"<=", ""},
+    {"=", "<=>!:"},
+    {">=", "-"},
+    {">", "-"},
+    {"!=", ""},
+    {"==", "<=>!:"},
+    {"->", ""},
+    {"|", ""},
+    {"&", ""},
+    {"!", ""},
+    {",", ""},
+    {".", ""},
+    {"#", ""},
+    {":", ""},
+    {";", ""},
+    {":=", ""},
+    {"(", ""},
+    {")", ""},
+    {"[", ""},
+    {"]", ""},
+    {"\"", "\""},  // S_QUOTE: two strings in a row stay two
+    {nullptr, ""},  // S_UNQUOTE, written in strings only
+    {"array", alnum},
+    {"begin", alnum},
+    {"Boolean", alnum},
+    {"code", alnum},
+    {"comment", alnum},
+    {"do", alnum},
+    {"else", alnum},
+    {"end", alnum},
+    {"false", alnum},
+    {"for", alnum},
+    {"go to", alnum},
+    {"if", alnum},
+    {"integer", alnum},
+    {"label", alnum},
+    {"own", alnum},
+    {"procedure", alnum},
+    {"real", alnum},
+    {"step", alnum},
+    {"string", alnum},
+    {"switch", alnum},
+    {"then", alnum},
+    {"true", alnum},
+    {"until", alnum},
+    {"value", alnum},
+    {"while", alnum},
+};
+static_assert(std::size(form) == S_WHILE + 1);
+
+static void put_char(int ch) {
+  char s[2] = {(char)ch, '\0'};
+  put_str(s);
+}
+
+// Writes the gathered identifier or number. One that spells a keyword of the
+// output gets a blank before its last character ("end" becomes "en d"), which
+// the translator ignores inside identifiers.
+static void flush_identifier() {
+  if (find_word(cur_buf, KEYWORD) >= 0) {
+    CHECK(cur_len < MAX_LEN);
+    cur_buf[cur_len] = cur_buf[cur_len - 1];
+    cur_buf[cur_len - 1] = ' ';
+    cur_buf[++cur_len] = '\0';
+  }
+  if (is_letter(last_char)) put_str(" ");
+  put_str(cur_buf);
+  cur_len = 0;
+  cur_buf[0] = '\0';
+}
+
+static void add_to_identifier(int ch) {
+  CHECK(cur_len < MAX_LEN);
+  cur_buf[cur_len++] = (char)ch;
+  cur_buf[cur_len] = '\0';
+}
+
+static void program_text(int sym, int ch) {
+  if (sym != S_LETTER && sym != S_DIGIT && cur_len > 0) flush_identifier();
+  switch (sym) {
+  case S_CHAR:
+    CHECK_AS(is_space(ch), "isspace(c)");
+    put_char(ch);
+    break;
+  case S_EOF:
+    if (last_char != '\n') put_str("\n");
+    break;
+  case S_LETTER:
+    CHECK_AS(is_letter(ch), "isalpha(c)");
+    add_to_identifier(ch);
+    break;
+  case S_DIGIT:
+    CHECK_AS(is_digit(ch), "isdigit(c)");
+    add_to_identifier(ch);
+    break;
+  default:
+    if (sym < S_PLUS || sym > S_WHILE || sym == S_UNQUOTE) UNREACHABLE("sym != sym");
+    if (last_char != 0 && strchr(form[sym].blank_after, last_char)) put_str(" ");
+    put_str(form[sym].text);
+    if (sym == S_COMMENT) status = 1;
+    if (sym == S_QUOTE) status = 2;
+  }
+}
+
+void put_sym(int sym, int ch) {
+  switch (status) {
+  case 0:
+    program_text(sym, ch);
+    break;
+  case 1:  // comment text, copied up to its semicolon
+  case 2:  // string text, copied up to its closing quote
+    if (sym == S_CHAR) {
+      if (status == 1) CHECK_AS(ch != ';', "c != ';'");
+      put_char(ch);
+    } else if (sym == (status == 1 ? S_SEMICOLON : S_UNQUOTE)) {
+      put_str(status == 1 ? ";" : "\"");
+      status = 0;
+    } else {
+      UNREACHABLE("sym != sym");
+    }
+    break;
+  default:
+    UNREACHABLE("status != status");
+  }
+}
+
+}  // namespace tuvolk

@@ -1,0 +1,362 @@
+/* algol.h - the Algol 60 runtime library, as translated programs see it.
+
+   Every translated program includes this header and links with libalgol.a
+   (-lalgol -lm).  It declares the activation records, parameters, labels and
+   arrays of the generated code, the runtime stack, and the operations the
+   generated text calls.  The frequent operations (subscripting, parameter
+   getters and setters, operators, conversions, make_arg, make_label) are
+   static inline functions or macros here, each argument evaluated once; the
+   rest lives in the library.
+
+   The header is C (C99 or later).  Translated programs call functions named
+   not, and, or, which C++ reserves as operators, so C++ is refused. */
+
+#ifndef ALGOL_H
+#define ALGOL_H
+
+#ifdef __cplusplus
+#error "algol.h is a C header: translated Algol programs use not, and, or as function names; compile them as C"
+#else
+
+#include <setjmp.h>
+#include <stdbool.h>
+#include <stddef.h>
+
+/* Generated functions declare the activation-record pointers of every
+   enclosing procedure whether they use them or not, keep every Algol label,
+   and pass by-name parameters in expressions that each set global_dsa before
+   calling a thunk.  Warnings about that shape say nothing about the Algol
+   program, so they are off in translated programs. */
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wunused-variable"
+#pragma clang diagnostic ignored "-Wunused-label"
+#pragma clang diagnostic ignored "-Wunsequenced"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-label"
+#pragma GCC diagnostic ignored "-Wsequence-point"
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define ALG_NORETURN __attribute__((noreturn))
+#define ALG_UNLIKELY(c) __builtin_expect(!!(c), 0)
+#else
+#define ALG_NORETURN
+#define ALG_UNLIKELY(c) (c)
+#endif
+
+/* The fixed head of every activation record (DSA).  A generated record
+   struct dsa_<proc>_<n> starts with the same fields and declares vector with
+   its own length: vector[k] is the record of the enclosing procedure at level
+   k, vector[L] the record itself. */
+struct dsa {
+      char *proc;               /* procedure name */
+      char *file;               /* source file */
+      int line;                 /* source line being executed */
+      struct dsa *parent;       /* the record of the caller */
+      struct dsa *vector[];
+};
+
+/* A mark of the runtime stack; see pop_stack. */
+struct mem;
+
+/* The value of a label: the jump buffer of its block and its case there. */
+struct label {
+      void *jump;
+      int kase;
+};
+
+/* What a thunk yields: a value, or the location of a variable (lval 1).
+   type is 'r', 'i', 'b', 'l' or 0 (no value). */
+struct desc {
+      int lval;
+      int type;
+      union {
+            double real_val;
+            int int_val;
+            bool bool_val;
+            double *real_ptr;
+            int *int_ptr;
+            bool *bool_ptr;
+            struct label label;
+      } u;
+};
+
+/* An actual parameter: arg1 is a thunk, procedure or switch function (cast
+   to void *), an array (struct dv *) or a string (char *); arg2 is the
+   activation record to run arg1 in, or an array's type letter. */
+struct arg {
+      void *arg1;
+      void *arg2;
+};
+
+/* One dimension of an array: subscripts lo .. lo + extent - 1. */
+struct dv_bound {
+      int lo, hi;
+      unsigned extent;          /* 0 when lo > hi */
+};
+
+/* An array: its type letter ('r', 'i', 'b'), number of dimensions, elements
+   (row-major, last subscript varying fastest) and bounds. */
+struct dv {
+      int type;
+      int dim;
+      size_t count;
+      void *elem;
+      struct dv_bound bound[];
+};
+
+extern struct dsa *global_dsa;  /* environment handed to a called function */
+extern struct dsa *active_dsa;  /* innermost active activation record */
+extern struct mem *stack_top;   /* top of the runtime stack */
+
+/* Faults: a message and a traceback on standard error, exit status 1. */
+ALG_NORETURN void fault(const char *text);
+ALG_NORETURN void alg_fault_type(int found, int wanted);
+ALG_NORETURN void alg_fault_lval(void);
+ALG_NORETURN void alg_fault_real2int(double x);
+ALG_NORETURN void alg_fault_shape(const struct dv *a, int type, int dim);
+ALG_NORETURN void alg_fault_subscript(const struct dv *a, int k, int sub);
+
+/* The runtime stack, and arrays on it (alloc_) or for the whole run (own_).
+   The int arguments are the lower and upper bound of each dimension. */
+void pop_stack(struct mem *mark);
+struct dv *alloc_array(int type, int dim, ...);
+struct dv *own_array(int type, int dim, ...);
+struct dv *alloc_same(int type, struct dv *like);
+struct dv *own_same(int type, struct dv *like);
+struct dv *copy_real(struct arg a);
+struct dv *copy_int(struct arg a);
+struct dv *copy_bool(struct arg a);
+
+/* Labels. */
+ALG_NORETURN void go_to(struct label l);
+
+static inline struct label make_label(void *jump, int kase)
+{     struct label l;
+      l.jump = jump;
+      l.kase = kase;
+      return l;
+}
+
+static inline struct arg make_arg(void *arg1, void *arg2)
+{     struct arg a;
+      a.arg1 = arg1;
+      a.arg2 = arg2;
+      return a;
+}
+
+/* Conversions.  real2int rounds: entier(x + 0.5). */
+static inline double int2real(int i)
+{     return (double)i;
+}
+
+static inline int real2int(double x)
+{     int t;
+      double frac;
+      if (ALG_UNLIKELY(!(x >= -2147483648.5 && x < 2147483647.5)))
+            alg_fault_real2int(x);
+      t = (int)x;               /* toward zero */
+      frac = x - t;             /* exact, in (-1, 1) */
+      if (frac >= 0.5)
+            t++;
+      else if (frac < -0.5)
+            t--;
+      return t;
+}
+
+/* Parameters: the value or location a thunk yields. */
+static inline double get_real(struct desc d)
+{     if (d.type == 'r')
+            return d.lval ? *d.u.real_ptr : d.u.real_val;
+      if (d.type == 'i')
+            return (double)(d.lval ? *d.u.int_ptr : d.u.int_val);
+      alg_fault_type(d.type, 'r');
+}
+
+static inline int get_int(struct desc d)
+{     if (d.type == 'i')
+            return d.lval ? *d.u.int_ptr : d.u.int_val;
+      if (d.type == 'r')
+            return real2int(d.lval ? *d.u.real_ptr : d.u.real_val);
+      alg_fault_type(d.type, 'i');
+}
+
+static inline bool get_bool(struct desc d)
+{     if (d.type == 'b')
+            return d.lval ? *d.u.bool_ptr : d.u.bool_val;
+      alg_fault_type(d.type, 'b');
+}
+
+static inline struct label get_label(struct desc d)
+{     if (d.type == 'l')
+            return d.u.label;
+      alg_fault_type(d.type, 'l');
+}
+
+/* Store through a descriptor, converting to the location's type, and yield
+   the value assigned (so that x := p := e gives x the value of e). */
+static inline double alg_set_real(struct desc d, double v)
+{     if (ALG_UNLIKELY(!d.lval))
+            alg_fault_lval();
+      if (d.type == 'r')
+            *d.u.real_ptr = v;
+      else if (d.type == 'i')
+            *d.u.int_ptr = real2int(v);
+      else
+            alg_fault_type(d.type, 'r');
+      return v;
+}
+
+static inline int alg_set_int(struct desc d, int v)
+{     if (ALG_UNLIKELY(!d.lval))
+            alg_fault_lval();
+      if (d.type == 'i')
+            *d.u.int_ptr = v;
+      else if (d.type == 'r')
+            *d.u.real_ptr = (double)v;
+      else
+            alg_fault_type(d.type, 'i');
+      return v;
+}
+
+static inline bool alg_set_bool(struct desc d, bool v)
+{     if (ALG_UNLIKELY(!d.lval))
+            alg_fault_lval();
+      if (d.type != 'b')
+            alg_fault_type(d.type, 'b');
+      *d.u.bool_ptr = v;
+      return v;
+}
+
+/* set_real(thunk call, e): the location is found before e is evaluated, as
+   Algol prescribes.  Both arguments run thunks that set global_dsa, so they
+   must not be left unsequenced as the arguments of one call. */
+#if defined(__GNUC__) || defined(__clang__)
+#define ALG_SET(f, d, v) __extension__ ({ struct desc alg_loc_ = (d); f(alg_loc_, (v)); })
+#else
+#define ALG_SET(f, d, v) f((d), (v))
+#endif
+#define set_real(d, v) ALG_SET(alg_set_real, d, v)
+#define set_int(d, v) ALG_SET(alg_set_int, d, v)
+#define set_bool(d, v) ALG_SET(alg_set_bool, d, v)
+
+/* Subscripted variables.  loc_real(a, n, s1, ..., sn) is pasted into the
+   fixed-arity alg_loc_real_n(a, s1, ..., sn); n is a digit 1..9.  Each
+   subscript is checked against its bounds. */
+static inline size_t alg_offset(const struct dv *a, int type, int dim, const int *sub)
+{     size_t off = 0;
+      int k;
+      if (ALG_UNLIKELY(a == NULL || a->type != type || a->dim != dim))
+            alg_fault_shape(a, type, dim);
+      for (k = 0; k < dim; k++)
+      {     unsigned d = (unsigned)sub[k] - (unsigned)a->bound[k].lo;
+            if (ALG_UNLIKELY(d >= a->bound[k].extent))
+                  alg_fault_subscript(a, k, sub[k]);
+            off = off * a->bound[k].extent + d;
+      }
+      return off;
+}
+
+#define ALG_PARAMS1 int s1
+#define ALG_PARAMS2 ALG_PARAMS1, int s2
+#define ALG_PARAMS3 ALG_PARAMS2, int s3
+#define ALG_PARAMS4 ALG_PARAMS3, int s4
+#define ALG_PARAMS5 ALG_PARAMS4, int s5
+#define ALG_PARAMS6 ALG_PARAMS5, int s6
+#define ALG_PARAMS7 ALG_PARAMS6, int s7
+#define ALG_PARAMS8 ALG_PARAMS7, int s8
+#define ALG_PARAMS9 ALG_PARAMS8, int s9
+#define ALG_SUBS1 s1
+#define ALG_SUBS2 ALG_SUBS1, s2
+#define ALG_SUBS3 ALG_SUBS2, s3
+#define ALG_SUBS4 ALG_SUBS3, s4
+#define ALG_SUBS5 ALG_SUBS4, s5
+#define ALG_SUBS6 ALG_SUBS5, s6
+#define ALG_SUBS7 ALG_SUBS6, s7
+#define ALG_SUBS8 ALG_SUBS7, s8
+#define ALG_SUBS9 ALG_SUBS8, s9
+
+#define ALG_LOC(name, ctype, letter, n) \
+static inline ctype *alg_##name##_##n(struct dv *a, ALG_PARAMS##n) \
+{     const int sub[n] = { ALG_SUBS##n }; \
+      return (ctype *)a->elem + alg_offset(a, letter, n, sub); \
+}
+#define ALG_LOC_ALL(n) \
+      ALG_LOC(loc_real, double, 'r', n) \
+      ALG_LOC(loc_int, int, 'i', n) \
+      ALG_LOC(loc_bool, bool, 'b', n)
+
+ALG_LOC_ALL(1)
+ALG_LOC_ALL(2)
+ALG_LOC_ALL(3)
+ALG_LOC_ALL(4)
+ALG_LOC_ALL(5)
+ALG_LOC_ALL(6)
+ALG_LOC_ALL(7)
+ALG_LOC_ALL(8)
+ALG_LOC_ALL(9)
+
+#define loc_real(a, n, ...) alg_loc_real_##n(a, __VA_ARGS__)
+#define loc_int(a, n, ...) alg_loc_int_##n(a, __VA_ARGS__)
+#define loc_bool(a, n, ...) alg_loc_bool_##n(a, __VA_ARGS__)
+
+/* Exponentiation: real ^ real, real ^ integer, integer ^ integer. */
+double expr(double x, double y);
+double expn(double x, int j);
+int expi(int i, int j);
+
+/* Relations, for two reals or two integers (an int converts to double
+   exactly, so one function serves both). */
+static inline bool less(double a, double b) { return a < b; }
+static inline bool notgreater(double a, double b) { return a <= b; }
+static inline bool equal(double a, double b) { return a == b; }
+static inline bool notless(double a, double b) { return a >= b; }
+static inline bool greater(double a, double b) { return a > b; }
+static inline bool notequal(double a, double b) { return a != b; }
+
+/* Boolean operators; both operands are always evaluated. */
+static inline bool not(bool a) { return !a; }
+static inline bool and(bool a, bool b) { return a && b; }
+static inline bool or(bool a, bool b) { return a || b; }
+static inline bool impl(bool a, bool b) { return !a || b; }
+static inline bool equiv(bool a, bool b) { return a == b; }
+
+/* The pseudo procedure print: per argument an int flag word (0x1 real, 0x2
+   integer, 0x4 Boolean, 0x8 label, 0x10 array, 0x80 string), the name or
+   NULL, and the value. */
+void print(int count, ...);
+
+/* The standard procedures.  Translated programs declare those they use
+   themselves, and a precompiled procedure of the same name may replace one,
+   possibly with other parameters; so they are declared here only on request. */
+#ifdef ALGOL_STANDARD_PROCEDURES
+struct desc abs_0(struct arg e);
+struct desc iabs_0(struct arg e);
+struct desc sign_0(struct arg e);
+struct desc entier_0(struct arg e);
+struct desc sqrt_0(struct arg e);
+struct desc sin_0(struct arg e);
+struct desc cos_0(struct arg e);
+struct desc arctan_0(struct arg e);
+struct desc ln_0(struct arg e);
+struct desc exp_0(struct arg e);
+struct desc stop_0(void);
+struct desc fault_0(struct arg str, struct arg r);
+struct desc inchar_0(struct arg channel, struct arg str, struct arg i);
+struct desc outchar_0(struct arg channel, struct arg str, struct arg i);
+struct desc length_0(struct arg str);
+struct desc outstring_0(struct arg channel, struct arg str);
+struct desc outterminator_0(struct arg channel);
+struct desc ininteger_0(struct arg channel, struct arg i);
+struct desc outinteger_0(struct arg channel, struct arg i);
+struct desc inreal_0(struct arg channel, struct arg x);
+struct desc outreal_0(struct arg channel, struct arg x);
+struct desc maxreal_0(void);
+struct desc minreal_0(void);
+struct desc maxint_0(void);
+struct desc epsilon_0(void);
+#endif
+
+#endif /* __cplusplus */
+#endif /* ALGOL_H */

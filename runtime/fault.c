@@ -1,0 +1,223 @@
+/* fault.c - the runtime's globals, fault reports, signals, non-local go to,
+   and the start-up that gives deep recursion room on the C stack. */
+
+#define _GNU_SOURCE
+#include "internal.h"
+
+#include <signal.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+struct dsa *global_dsa;
+struct dsa *active_dsa;
+struct mem *stack_top;
+
+/* A traceback longer than this shows its innermost and outermost records
+   only: a runaway recursion should not bury the message in a million lines. */
+enum { TRACE_MAX = 50, TRACE_HALF = 20 };
+
+/* report: the fault message and one line per active activation record,
+   innermost first.  Standard output is flushed first so that what the
+   program printed stands before the message. */
+static void report(const char *text)
+{     struct dsa *d;
+      size_t n = 0, k = 0;
+      fflush(stdout);
+      fprintf(stderr, "fault: %s\n", text);
+      for (d = active_dsa; d != NULL; d = d->parent)
+            n++;
+      for (d = active_dsa; d != NULL; d = d->parent, k++)
+      {     if (n > TRACE_MAX && k >= TRACE_HALF && k < n - TRACE_HALF)
+            {     if (k == TRACE_HALF)
+                        fprintf(stderr, "  ... %zu more activation records\n",
+                              n - 2 * TRACE_HALF);
+                  continue;
+            }
+            fprintf(stderr, "  in %s at %s:%d\n", d->proc ? d->proc : "?",
+                  d->file ? d->file : "?", d->line);
+      }
+}
+
+/* The fault paths end the program from wherever it is, perhaps a million
+   calls deep; AddressSanitizer would warn about the size of the stack it
+   cannot clean up, so they are left uninstrumented. */
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#define ALG_NO_ASAN __attribute__((no_sanitize_address))
+#else
+#define ALG_NO_ASAN
+#endif
+
+ALG_NO_ASAN void fault(const char *text)
+{     report(text);
+      exit(1);
+}
+
+void alg_fault_fmt(const char *fmt, ...)
+{     char text[512];
+      va_list ap;
+      va_start(ap, fmt);
+      vsnprintf(text, sizeof text, fmt, ap);
+      va_end(ap);
+      fault(text);
+}
+
+const char *alg_type_name(int letter)
+{     switch (letter)
+      {  case 'r': return "real";
+         case 'i': return "integer";
+         case 'b': return "Boolean";
+         case 'l': return "label";
+         case 0: return "no value";
+         default: return "unknown type";
+      }
+}
+
+void alg_fault_type(int found, int wanted)
+{     alg_fault_fmt("type conflict: %s found where %s required",
+            alg_type_name(found), alg_type_name(wanted));
+}
+
+void alg_fault_lval(void)
+{     fault("assignment to a parameter whose actual parameter is not a variable");
+}
+
+void alg_fault_real2int(double x)
+{     char buf[ALG_REAL_TEXT];
+      alg_real_text(x, buf);
+      alg_fault_fmt("real value %s out of integer range", buf);
+}
+
+void alg_fault_shape(const struct dv *a, int type, int dim)
+{     if (a == NULL)
+            fault("array not allocated");
+      if (a->type != type)
+            alg_fault_fmt("%s array used as %s array", alg_type_name(a->type),
+                  alg_type_name(type));
+      alg_fault_fmt("array of %d dimensions used with %d subscripts", a->dim, dim);
+}
+
+void alg_fault_subscript(const struct dv *a, int k, int sub)
+{     alg_fault_fmt("subscript %d out of bounds %d:%d in dimension %d", sub,
+            a->bound[k].lo, a->bound[k].hi, k + 1);
+}
+
+/* go_to resumes the setjmp switch of the label's block with its case. */
+void go_to(struct label l)
+{     if (l.jump == NULL || l.kase <= 0)
+            fault("go to an undefined label");
+      longjmp(*(jmp_buf *)l.jump, l.kase);
+}
+
+/* Signals.  Integer division by zero raises SIGFPE; running off the end of
+   the C stack raises SIGSEGV, which is handled on a stack of its own. */
+static char alt_stack[1 << 18];
+static char *stack_base;        /* about where the C stack begins */
+static size_t stack_size;       /* how far it may grow */
+
+static int in_stack_area(const char *addr)
+{     uintptr_t a = (uintptr_t)addr, base = (uintptr_t)stack_base;
+      size_t room = stack_size + ((size_t)1 << 24);     /* and a guard gap */
+      return stack_base != NULL && a < base && a >= 65536 && base - a <= room;
+}
+
+ALG_NO_ASAN static void on_signal(int sig, siginfo_t *info, void *context)
+{     const char *text;
+      (void)context;
+      if (sig == SIGFPE)
+            text = info->si_code == FPE_INTDIV ? "integer division by zero"
+                  : info->si_code == FPE_INTOVF ? "integer overflow"
+                  : "arithmetic exception";
+      else
+            text = in_stack_area(info->si_addr) ? "stack overflow"
+                  : "invalid memory access";
+      report(text);
+      fflush(stdout);
+      _exit(1);
+}
+
+static void catch_signals(void)
+{     stack_t ss;
+      struct sigaction sa;
+      ss.ss_sp = alt_stack;
+      ss.ss_size = sizeof alt_stack;
+      ss.ss_flags = 0;
+      sigaltstack(&ss, NULL);
+      memset(&sa, 0, sizeof sa);
+      sa.sa_sigaction = on_signal;
+      sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+      sigemptyset(&sa.sa_mask);
+      sigaction(SIGFPE, &sa, NULL);
+      sigaction(SIGSEGV, &sa, NULL);
+      sigaction(SIGBUS, &sa, NULL);
+}
+
+/* Deep recursion.  Every Algol procedure call takes a C stack frame, and a
+   program may recurse a million levels deep; the usual 8 MiB stack is far
+   too small.  The limit on the C stack of a process is fixed when it starts,
+   so the start-up raises the soft limit (as far as the hard limit allows)
+   and starts the program afresh, once: the variable ALGOL_STACK_RAISED marks
+   the second start.  An unlimited stack is brought down to the same size,
+   so that a runaway recursion ends in "stack overflow" rather than by
+   exhausting memory. */
+#define STACK_GUARD "ALGOL_STACK_RAISED"
+
+/* stack_wanted: 2 GiB, room for a million levels of even a large procedure,
+   but no more than half the memory of the machine. */
+static rlim_t stack_wanted(void)
+{     long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+      rlim_t want = (rlim_t)2 << 30, low = (rlim_t)256 << 20;
+      if (pages > 0 && page > 0 && (rlim_t)pages * (rlim_t)page / 2 < want)
+            want = (rlim_t)pages * (rlim_t)page / 2;
+      return want < low ? low : want;
+}
+
+static void raise_stack_limit(char **argv)
+{     struct rlimit rl;
+      rlim_t want = stack_wanted();
+      if (getenv(STACK_GUARD) != NULL)
+      {     unsetenv(STACK_GUARD);
+            return;
+      }
+      if (getrlimit(RLIMIT_STACK, &rl) != 0)
+            return;
+      if (rl.rlim_max != RLIM_INFINITY && rl.rlim_max < want)
+            want = rl.rlim_max;
+      if (rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur >= want)
+            return;
+      rl.rlim_cur = want;
+      if (setrlimit(RLIMIT_STACK, &rl) != 0)
+            return;
+      if (argv == NULL || argv[0] == NULL)
+            return;
+      setenv(STACK_GUARD, "1", 1);
+      execv("/proc/self/exe", argv);
+      unsetenv(STACK_GUARD);    /* no second start: go on with what there is */
+}
+
+/* At exit: output that could not be written is a fault, not a silent loss. */
+static void check_output(void)
+{     if (fflush(stdout) != 0 || ferror(stdout))
+      {     fprintf(stderr, "fault: cannot write standard output\n");
+            _exit(1);
+      }
+}
+
+/* The C library calls constructors with the program's arguments. */
+__attribute__((constructor))
+static void start(int argc, char **argv, char **envp)
+{     struct rlimit rl;
+      char here;
+      (void)argc;
+      (void)envp;
+      raise_stack_limit(argv);
+      stack_base = &here;
+      stack_size = (size_t)8 << 20;
+      if (getrlimit(RLIMIT_STACK, &rl) == 0)
+            stack_size = rl.rlim_cur == RLIM_INFINITY ? SIZE_MAX / 2 : rl.rlim_cur;
+      catch_signals();
+      atexit(check_output);
+}

@@ -1,0 +1,163 @@
+// The command line of tuvolk: options, help and version texts, file names,
+// the messages that end a run and the exit status.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tuvolk_run.h"
+
+namespace {
+
+const char help_text[] =
+    "Usage: tuvolk [options...] [filename]\n"
+    "\n"
+    "Options:\n"
+    "   -c, --classic        classic representation used (default)\n"
+    "   -f, --free-coding    free representation used (excluding operators)\n"
+    "   -h, --help           display this help information and exit(0)\n"
+    "   -i, --ignore-case    convert to lower case\n"
+    "   -m, --more-free      free representation used (including operators)\n"
+    "   -o filename, --output filename\n"
+    "                        send converted Algol 60 program to filename\n"
+    "   -s, --old-sc         recognize ., as semicolon\n"
+    "   -t, --old-ten        recognize single apostrophe as ten symbol\n"
+    "   -v, --version        display converter version and exit(0)\n"
+    "\n"
+    "Please report bugs to <algol60-bugs@example.org>.\n";
+
+// What a run must leave behind: status, both streams, and whether it made
+// a file. `out` is compared only when given.
+struct cli_case {
+  const char *name;
+  std::vector<std::string> args;
+  std::string input;
+  int status;
+  const char *out;
+  std::string err;
+};
+
+void PrintTo(const cli_case &c, std::ostream *os) { *os << c.name; }
+
+class CommandLine : public testing::TestWithParam<cli_case> {};
+
+TEST_P(CommandLine, Runs) {
+  const cli_case &c = GetParam();
+  std::string dir = scratch_dir();
+  write_file(dir + "/prog.a60", "'begin' x 'end'\n");
+  write_file(dir + "/free.a60", "begin x less y end\n");
+  write_file(dir + "/bad.a60", "x\n$\n");
+  tuvolk_result r = run_tuvolk(c.args, c.input, dir);
+  EXPECT_EQ(r.status, c.status);
+  if (c.out) {
+    EXPECT_EQ(r.out, c.out);
+  }
+  EXPECT_EQ(r.err, c.err);
+}
+
+const cli_case cli_cases[] = {
+    {"NoArguments", {}, "'end'", 0, "end\n", ""},
+    {"DiagnosticsNameStdin", {}, "$", 1, " \n", "(stdin):1: character `$' (0x24) not recognized\n"},
+    {"DiagnosticsNameInputFile", {"bad.a60"}, "", 1, "x\n \n", "bad.a60:2: character `$' (0x24) not recognized\n"},
+    {"MissingInputFile",
+     {"none.a60"},
+     "",
+     1,
+     "",
+     "Unable to open input file `none.a60' - No such file or directory\n"},
+    {"InputFile", {"prog.a60"}, "", 0, "begin x end\n", ""},
+    {"OptionsAfterFileName", {"free.a60", "-m"}, "", 0, "begin x < y end\n", ""},
+    {"ShortOptions", {"-f", "-i", "-s", "-t"}, "X., 1'5", 0, "x; 1#5\n", ""},
+    {"LongOptions",
+     {"--free-coding", "--ignore-case", "--old-sc", "--old-ten"},
+     "X., 1'5",
+     0,
+     "x; 1#5\n",
+     ""},
+    {"MoreFree", {"--more-free"}, "a less b", 0, "a < b\n", ""},
+    {"Classic", {"-m", "--classic"}, "begin a less b", 0, "begi n a less b\n", ""},
+    {"FreeAfterMore", {"-m", "-f"}, "begin a less b", 0, "begin a less b\n", ""},
+    {"Help", {"-h", "-x", "nofile"}, "", 0, help_text, ""},
+    {"LongHelp", {"-i", "--help"}, "", 0, help_text, ""},
+    {"InvalidOptionBeforeHelp", {"-x", "-h"}, "", 1, "", "Invalid option `-x'; try tuvolk --help\n"},
+    {"OptionsAreNotCombined", {"-fi"}, "", 1, "", "Invalid option `-fi'; try tuvolk --help\n"},
+    {"OptionsMatchCase", {"-F"}, "", 1, "", "Invalid option `-F'; try tuvolk --help\n"},
+    {"NoValueAttached", {"--output=x"}, "", 1, "", "Invalid option `--output=x'; try tuvolk --help\n"},
+    {"DashAlone", {"-"}, "", 1, "", "Invalid option `-'; try tuvolk --help\n"},
+    {"DoubleDash", {"--"}, "", 1, "", "Invalid option `--'; try tuvolk --help\n"},
+    {"OutputNameMissing", {"-o"}, "", 1, "", "No output file name specified\n"},
+    {"LongOutputNameMissing", {"prog.a60", "--output"}, "", 1, "", "No output file name specified\n"},
+    {"TwoOutputFiles", {"-o", "a.alg", "--output", "b.alg"}, "", 1, "", "Only one output file allowed\n"},
+    {"TwoInputFiles", {"prog.a60", "free.a60"}, "", 1, "", "Only one input file allowed\n"},
+    {"EmptyNameMeansStdin", {"", "-o", "", "-o", "x.alg", "-o"}, "", 1, "", "No output file name specified\n"},
+    {"EmptyInputNameThenName", {"", "prog.a60"}, "'q'", 0, "begin x end\n", ""},
+    {"ReadError", {"."}, "", 1, "", "Read error on `.' - Is a directory\n"},
+    {"OutputCannotBeOpened",
+     {"-o", "no/such/dir.alg"},
+     "",
+     1,
+     "",
+     "Unable to open output file `no/such/dir.alg' - No such file or directory\n"},
+    {"WriteError", {"-o", "/dev/full", "prog.a60"}, "", 1, "", "Write error on `/dev/full' - No space left on device\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Cli, CommandLine, testing::ValuesIn(cli_cases),
+                         [](const testing::TestParamInfo<cli_case> &info) { return info.param.name; });
+
+TEST(CommandLine, VersionText) {
+  for (const char *opt : {"-v", "--version"}) {
+    tuvolk_result r = run_tuvolk({opt, "-x"}, "", scratch_dir());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), "TUVOLK -- Algol 60 Converter, Version 2.5\n");
+    EXPECT_GT(std::count(r.out.begin(), r.out.end(), '\n'), 1) << "a notice follows the banner";
+  }
+}
+
+TEST(CommandLine, OutputFile) {
+  std::string dir = scratch_dir();
+  tuvolk_result r = run_tuvolk({"-o", "out.alg"}, "'begin' 'end'", dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(read_file(dir + "/out.alg"), "begin end\n");
+
+  // An existing file is emptied first.
+  write_file(dir + "/out.alg", "a much longer text than the new one\n\n\n");
+  r = run_tuvolk({"--output", "out.alg"}, "x", dir);
+  EXPECT_EQ(read_file(dir + "/out.alg"), "x\n");
+}
+
+TEST(CommandLine, OutputNameAfterDashO) {
+  // "-c" after -o is the output file's name, not the option.
+  std::string dir = scratch_dir();
+  tuvolk_result r = run_tuvolk({"-f", "-o", "-c"}, "begin x end", dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(read_file(dir + "/-c"), "begin x end\n");
+}
+
+TEST(CommandLine, OutputWrittenDespiteDiagnostics) {
+  std::string dir = scratch_dir();
+  tuvolk_result r = run_tuvolk({"-o", "out.alg"}, "a $ b;\n'end'\n", dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(read_file(dir + "/out.alg"), "a   b;\nend\n");
+}
+
+TEST(CommandLine, NoFileMadeOnFailure) {
+  std::string dir = scratch_dir();
+  EXPECT_EQ(run_tuvolk({"-o", "a.alg", "-o", "b.alg"}, "", dir).status, 1);
+  EXPECT_EQ(run_tuvolk({"-o", "c.alg", "missing.a60"}, "", dir).status, 1);
+  EXPECT_EQ(run_tuvolk({"-o", "d.alg", "-q"}, "", dir).status, 1);
+  for (const char *f : {"a.alg", "b.alg", "c.alg", "d.alg"}) EXPECT_FALSE(file_exists(dir + "/" + f)) << f;
+}
+
+TEST(CommandLine, OutputIsNeverTheInput) {
+  // Opening the output would empty the program before it is read.
+  std::string dir = scratch_dir();
+  write_file(dir + "/prog.a60", "'begin' 'end'\n");
+  tuvolk_result r = run_tuvolk({"-o", "./prog.a60", "prog.a60"}, "", dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Output file `./prog.a60' is the input file\n");
+  EXPECT_EQ(read_file(dir + "/prog.a60"), "'begin' 'end'\n");
+}
+
+}  // namespace
