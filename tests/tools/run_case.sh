@@ -10,6 +10,8 @@
 #              x.in      standard input for the run (default: empty)
 #              x.status  expected exit status (default 0)
 #              x.err     expected standard error (default: not compared)
+#              x.err1    expected first line of standard error (a fault
+#                        report, whose traceback names source paths)
 #              x.with    further files to link, one per line: .alg files are
 #                        translated first, .c files are compiled as they are
 set -u
@@ -61,6 +63,9 @@ want_status=0
 diff -u "$dir/$name.out" "$out.stdout" >&2 || fail "standard output differs"
 if [ -f "$dir/$name.err" ]; then
   diff -u "$dir/$name.err" "$out.stderr" >&2 || fail "standard error differs"
+fi
+if [ -f "$dir/$name.err1" ]; then
+  head -n 1 "$out.stderr" | diff -u "$dir/$name.err1" - >&2 || fail "first line of standard error differs"
 fi
 [ "$status" = "$want_status" ] || { cat "$out.stderr" >&2; fail "exit status $status, expected $want_status"; }
 exit 0

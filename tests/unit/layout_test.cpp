@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"width_255_keeps_long_line", std::string(200, 'q') + " r\n", 255, std::string(200, 'q') + " r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(LayoutLimits, ChunkOf256CharactersStopsTheTranslator)
+TEST(LayoutLimits, ChunkLongerThanALineIsWrittenWhole)
 {
-    EXPECT_EXIT(laid_out(std::string(256, 'a') + "\n", 72), ::testing::ExitedWithCode(1),
-                "Internal translator error");
+    std::string word(300, 'a');
+    EXPECT_EQ(laid_out("x " + word + " y\n", 72), "x \n" + nine + word + " \n" + nine + "y\n");
 }
 
 } // namespace

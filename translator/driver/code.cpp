@@ -83,6 +83,26 @@ void free_code(code *c)
     delete c;
 }
 
+code *copy_code(const code *c)
+{
+    if (!second_pass)
+        return nullptr;
+    code *copy = new code;
+    copy->lval = c->lval;
+    copy->type = c->type;
+    for (const segment *s = c->head; s; s = s->next) {
+        segment *t = static_cast<segment *>(my_malloc(sizeof(segment)));
+        t->text = my_strdup(s->text);
+        t->next = nullptr;
+        if (copy->tail)
+            copy->tail->next = t;
+        else
+            copy->head = t;
+        copy->tail = t;
+    }
+    return copy;
+}
+
 char *code_place(code *c, char ch)
 {
     if (!second_pass || !c->tail)

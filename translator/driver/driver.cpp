@@ -266,24 +266,28 @@ void write_layout(FILE *out, const code *c, int width)
 {
     ensure_text(50 <= width && width <= 255, "50 <= width && width <= 255");
     reader r(c);
-    char chunk[256];
+    // A chunk runs up to and including the next break character.  One that
+    // is longer than a line (a long file name, inline text) is written whole:
+    // breaking it would break a C token.
+    std::string chunk;
     int col = 0;
     for (;;) {
-        int n = 0, ch = EOF;
+        int ch = EOF;
+        chunk.clear();
         while ((ch = r.next()) != EOF) {
-            ensure_text(n < 255, "chunk length <= 255");
-            chunk[n++] = (char)ch;
+            chunk += (char)ch;
             if (is_break(ch))
                 break;
         }
+        int n = (int)chunk.size();
         bool at_end = ch == EOF;
-        int last = n > 0 ? chunk[n - 1] : 0;
+        int last = n > 0 ? chunk.back() : 0;
         int e = at_end ? 0 : last == '\n' ? -1 : last == '"' ? 6 : 0;
         if (col > 0 && col + n + e > width) {
             std::fputs("\n         ", out);
             col = 9;
         }
-        std::fwrite(chunk, 1, n, out);
+        std::fwrite(chunk.data(), 1, n, out);
         if (at_end)
             return;
         if (last == '\n') {

@@ -1,5 +1,7 @@
 // For statements: the for list is written in line with local labels, the
 // controlled statement once, as a function that every element calls.
+#include <cctype>
+#include <cstring>
 #include <string>
 
 #include "scanner/scanner.h"
@@ -38,25 +40,56 @@ static void declare_step_variables()
     }
 }
 
+// Is the text a number, perhaps signed?  Such a step has the same value
+// whenever it is evaluated.
+static bool is_constant(const code *c)
+{
+    bool digits = false;
+    for (const segment *s = c->head; s; s = s->next)
+        for (const char *p = s->text; *p; p++) {
+            if (std::isdigit((unsigned char)*p))
+                digits = true;
+            else if (!std::strchr(".e+-", *p))
+                return false;
+        }
+    return digits;
+}
+
+static void store_step(code *r, const ident *teta, code *B)
+{
+    append(r, "      dsa_%d->%s_%d = ", current_level(), teta->name, teta->block->seqn);
+    catenate(r, B);
+    append(r, ";\n");
+}
+
 // step-until element: arithmetic expression step arithmetic expression until arithmetic expression
+//
+// The step is stored in teta_i or teta_r.  A constant step is stored once,
+// when the element is entered; any other step is evaluated again for the
+// test before each execution of the statement and for each increment, as
+// Algol defines.
 static void step_element(code *r, const ident *V, int n)
 {
     declare_step_variables();
     get_token();
     expr *B = expression();
     const ident *teta = nullptr;
+    code *again = nullptr;
     int k = 0;
     if (second_pass) {
         if (!arithmetic(B))
             error("expression following `step' is not of arithmetic type");
         teta = look_up(B->type == F_INT ? "teta_i" : "teta_r", 0, 0);
         ensure_text(teta != nullptr && teta->block == current, "teta != NULL && teta->block == current");
-        append(r, "      dsa_%d->%s_%d = ", current_level(), teta->name, current->seqn);
-        catenate(r, B);
-        append(r, ";\n");
+        if (is_constant(B))
+            store_step(r, teta, B);
+        else
+            again = B;
         k = ++label_count;
         append(r, "_gamma_%d:\n", k);
         catenate(r, line_marker(t_line()));
+        if (again)
+            store_step(r, teta, copy_code(again));
     }
     if (t_delim(S_UNTIL))
         get_token();
@@ -89,6 +122,8 @@ static void step_element(code *r, const ident *V, int n)
     }
     call_sigma(r, n);
     if (second_pass) {
+        if (again)
+            store_step(r, teta, again);
         expr *step = new_code();
         append(step, "dsa_%d->%s_%d", current_level(), teta->name, teta->block->seqn);
         step->type = teta->flags & 7;

@@ -30,7 +30,7 @@ expr *procedure_call(int stmt);
 code *actual_parameter(const ident *formal);
 
 // statements
-expr *assignment(int nested, bool *is_rest = nullptr);
+code *assignment();
 code *labels();
 code *statement();
 code *if_statement();

@@ -1,0 +1,4 @@
+begin real xy;
+  x $ y := 1;
+  xy := 2 ? @ _ ~ { } \ ' `
+end

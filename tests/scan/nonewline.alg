@@ -1,0 +1,1 @@
+begin real x; x := 1 end

@@ -1,0 +1,3 @@
+begin real x;
+  x := 1
+end

@@ -1,0 +1,276 @@
+// Assignment statements: V1 := V2 := ... := E becomes one C statement in
+// which every destination is an lvalue or a runtime store call.
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "runtime-names/runtime_names.h"
+#include "scanner/scanner.h"
+#include "statements/stmt.h"
+
+namespace stmt {
+
+using namespace driver;
+using namespace scanner;
+using namespace decl;
+
+namespace {
+
+// One left part, as the C text that stores into it is built.
+struct left_part {
+    enum { PLAIN, BY_NAME, SUBSCRIPTED, NONE } kind;
+    code *text;       // PLAIN: the prefix "x = "; BY_NAME: the thunk call; SUBSCRIPTED: the lvalue
+    int type;
+};
+
+struct assignment_parts {
+    std::vector<left_part> dests;   // innermost (rightmost) first
+    expr *value = nullptr;          // the assigned expression
+};
+
+bool inside_own_body(const ident *proc)
+{
+    for (block *b = current; b; b = b->parent)
+        if (b->proc == proc)
+            return true;
+    return false;
+}
+
+// The type rule between a destination of type D and what follows it: the
+// rest of a left part list (same type required) or the assigned expression
+// (converted to D).  Returns false when the types are incompatible.
+bool types_agree(int D, int rest_type, bool rest, expr *value)
+{
+    if (rest)
+        return rest_type == D || (error("different types in left part list of assignment statement"), true);
+    if (D == F_REAL)
+        coerce_to_real(value);
+    else if (D == F_INT)
+        coerce_to_int(value);
+    return value->type == D;
+}
+
+// left part list: one left part followed by the rest, or (nested) the
+// assigned expression.  Returns the type of what this level yields and
+// tells whether it was a left part.
+int left_parts(assignment_parts &a, int nested, bool *is_left_part)
+{
+    bool ident_dest = false;
+    if (t_code() == T_IDENT) {
+        look_ahead();
+        ident_dest = next_delim(S_ASSIGN);
+    }
+    if (!ident_dest) {
+        expr *e = expression();
+        if (!t_delim(S_ASSIGN)) {
+            *is_left_part = false;
+            a.value = e;
+            if (!second_pass)
+                return 0;
+            if (!nested)
+                error("invalid use of expression");
+            else if (e->type != F_REAL && e->type != F_INT && e->type != F_BOOL) {
+                error("invalid type of assigned expression in assignment statement");
+                e->type = F_REAL;
+            }
+            return e->type;
+        }
+        if (second_pass && e->lval == 0)
+            error("invalid use of delimiter `:=' after expression in assignment statement");
+        get_token();
+        bool rest;
+        int t = left_parts(a, 1, &rest);
+        *is_left_part = true;
+        if (!second_pass)
+            return 0;
+        if (!types_agree(e->type, t, rest, a.value))
+            error("type of destination in left part of assignment statement incompatible with type of assigned "
+                  "expression");
+        e->lval = 1;
+        a.dests.push_back({left_part::SUBSCRIPTED, e, e->type});
+        return e->type;
+    }
+
+    ident *id = look_up(t_image(), 0, t_line());
+    if (second_pass) {
+        const char *n = id->name;
+        if (id->flags & F_LABEL)
+            error("invalid use of label `%s' in left part of assignment statement", n);
+        else if (id->flags & F_ARRAY)
+            error("invalid use of array identifier `%s' in left part of assignment statement", n);
+        else if (id->flags & F_SWITCH)
+            error("invalid use of switch identifier `%s' in left part of assignment statement", n);
+        else if (id->flags & F_STRING)
+            error("invalid use of formal string `%s' in left part of assignment statement", n);
+        else if (id->flags & F_PROC) {
+            if (!inside_own_body(id))
+                error("invalid assignment to procedure identifier `%s' outside procedure declaration body", n);
+            if ((id->flags & 7) == 0)
+                error("invalid use of typeless procedure identifier `%s' in left part of assignment statement", n);
+        }
+    }
+    get_token();
+    get_token();
+    bool rest;
+    int t = left_parts(a, 1, &rest);
+    *is_left_part = true;
+    if (!second_pass)
+        return 0;
+    int D = id->flags & 7;
+    if (!types_agree(D, t, rest, a.value))
+        error("type of identifier `%s' in left part of assignment statement incompatible with type of assigned "
+              "expression",
+              id->name);
+    int L = ident_level(id), s = id->block->seqn;
+    code *text;
+    switch (id->flags) {
+    case 0x001: case 0x002: case 0x004:
+    case 0x101: case 0x102: case 0x104:
+        text = new_code();
+        append(text, "dsa_%d->%s_%d = ", L, id->name, s);
+        a.dests.push_back({left_part::PLAIN, text, D});
+        break;
+    case 0x401: case 0x402: case 0x404:
+        text = new_code();
+        append(text, "%s_%d = ", id->name, s);
+        a.dests.push_back({left_part::PLAIN, text, D});
+        break;
+    case 0x041: case 0x042: case 0x044:
+        text = new_code();
+        append(text, "dsa_%d->retval.u.%s = ", L + 1, runtime_names::desc_field(D, 0));
+        a.dests.push_back({left_part::PLAIN, text, D});
+        break;
+    case 0x201: case 0x202: case 0x204:
+        a.dests.push_back({left_part::BY_NAME, call_thunk(id), D});
+        break;
+    default:
+        // an invalid destination, already reported: nothing is stored
+        a.dests.push_back({left_part::NONE, nullptr, D});
+        break;
+    }
+    return D;
+}
+
+// Does the text hold a call (of a procedure, a thunk or a switch)?  Calls
+// may change the variables that subscripts of the left part use.
+bool has_call(const code *c)
+{
+    for (const segment *s = c->head; s; s = s->next)
+        if (std::strstr(s->text, "global_dsa"))
+            return true;
+    return false;
+}
+
+// Does the text name the variable whose C name is `name'?
+bool names(const code *c, const std::string &name)
+{
+    for (const segment *s = c->head; s; s = s->next)
+        for (const char *p = s->text; (p = std::strstr(p, name.c_str())); p += name.size()) {
+            char next = p[name.size()];
+            if (!std::isalnum((unsigned char)next) && next != '_')
+                return true;
+        }
+    return false;
+}
+
+// Algol evaluates the subscripts of the left parts, from left to right,
+// before the expression.  C leaves that order open, so it matters when a
+// call may change a subscript or another left part assigns a variable that
+// a subscript uses (a[i] := i := 2).
+bool order_matters(const assignment_parts &a)
+{
+    bool subscripted = false, calls = has_call(a.value);
+    for (const auto &d : a.dests)
+        if (d.kind == left_part::SUBSCRIPTED || d.kind == left_part::BY_NAME) {
+            subscripted |= d.kind == left_part::SUBSCRIPTED;
+            calls |= has_call(d.text);
+        }
+    if (!subscripted)
+        return false;
+    if (calls)
+        return true;
+    for (const auto &v : a.dests) {
+        if (v.kind != left_part::PLAIN)
+            continue;
+        std::string name(v.text->head->text);   // "dsa_0->i_3 = "
+        name.erase(name.find(' '));
+        for (const auto &d : a.dests)
+            if (d.kind == left_part::SUBSCRIPTED && names(d.text, name))
+                return true;
+    }
+    return false;
+}
+
+// Joins left part d to the text r of what it is assigned.
+code *store(const left_part &d, code *r)
+{
+    switch (d.kind) {
+    case left_part::PLAIN:
+        catenate(d.text, r);
+        r = d.text;
+        break;
+    case left_part::BY_NAME:
+        prepend(d.text, "%s(", runtime_names::setter(d.type));
+        append(d.text, ", ");
+        catenate(d.text, r);
+        append(d.text, ")");
+        r = d.text;
+        break;
+    case left_part::SUBSCRIPTED:
+        append(d.text, " = ");
+        catenate(d.text, r);
+        r = d.text;
+        break;
+    case left_part::NONE:
+        break;
+    }
+    r->lval = 1;
+    r->type = d.type;
+    return r;
+}
+
+} // namespace
+
+// assignment statement: left part { left part } expression
+// left part: variable := | procedure identifier :=
+code *assignment()
+{
+    assignment_parts a;
+    bool is_left_part;
+    left_parts(a, 0, &is_left_part);
+    if (!second_pass)
+        return nullptr;
+
+    // Where the order matters, the locations of the subscripted left parts
+    // are taken first, into pointers of a C block of their own.
+    bool ordered = order_matters(a);
+
+    code *pre = new_code();
+    if (ordered) {
+        int n = 0;
+        for (auto d = a.dests.rbegin(); d != a.dests.rend(); ++d) {
+            if (d->kind != left_part::SUBSCRIPTED)
+                continue;
+            n++;
+            append(pre, "      %s *_delta_%d = &(",
+                   runtime_names::by_type(d->type, "double", "int", "bool", "double"), n);
+            catenate(pre, d->text);
+            append(pre, ");\n");
+            d->text = new_code();
+            append(d->text, "*_delta_%d", n);
+        }
+        prepend(pre, "      {\n");
+    }
+    code *r = a.value;
+    for (const auto &d : a.dests)
+        r = store(d, r);
+    prepend(r, "      ");
+    append(r, ";\n");
+    catenate(pre, r);
+    if (ordered)
+        append(pre, "      }\n");
+    return pre;
+}
+
+} // namespace stmt
