@@ -39,8 +39,8 @@ static const char *const help_text[] = {
 
 static const char *const version_text[] = {
     banner,
-    "Copyright (C) the authors of TUVOLK.",
-    "This is free software: you may use, copy, change and pass it on.",
+    "Copyright (C) 2026 the authors of this Algol 60 system.",
+    "This is free software, distributed under the terms of the MIT licence.",
     "There is NO WARRANTY, to the extent permitted by law.",
 };
 

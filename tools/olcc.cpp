@@ -168,9 +168,9 @@ static void help(void)
 static void version(void)
 {
       printf("OLCC -- Algol 60 Compiler Driver, Version %s\n", OLCC_VERSION);
-      printf("This is free software; you may redistribute and change it under the\n"
-             "terms of its licence.  There is NO WARRANTY, to the extent permitted\n"
-             "by law.\n");
+      printf("Copyright (C) 2026 the authors of this Algol 60 system.\n"
+             "This is free software, distributed under the terms of the MIT licence.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n");
       exit(0);
 }
 

@@ -58,8 +58,8 @@ static void version()
                 "                                                         Haverlund\n"
                 "\n"
                 "%s\n"
-                "Copyright (C) 2026 the olpran authors.\n"
-                "This program is free software, distributed under the terms of the MIT licence.\n"
+                "Copyright (C) 2026 the authors of this Algol 60 system.\n"
+                "This is free software, distributed under the terms of the MIT licence.\n"
                 "There is NO WARRANTY, to the extent permitted by law.\n",
                 banner);
 }
