@@ -139,6 +139,14 @@ static inline struct label make_label(void *jump, int kase)
       return l;
 }
 
+/* A switch designator whose subscript makes calls: the subscript is
+   evaluated first (its thunks and procedures set global_dsa), then the
+   switch runs in its own environment. */
+static inline struct label call_switch(struct label (*sw)(int), int kase, void *env)
+{     global_dsa = (struct dsa *)env;
+      return sw(kase);
+}
+
 static inline struct arg make_arg(void *arg1, void *arg2)
 {     struct arg a;
       a.arg1 = arg1;

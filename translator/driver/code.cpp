@@ -103,6 +103,14 @@ code *copy_code(const code *c)
     return copy;
 }
 
+bool code_contains(const code *c, const char *text)
+{
+    for (const segment *s = c->head; s; s = s->next)
+        if (std::strstr(s->text, text))
+            return true;
+    return false;
+}
+
 char *code_place(code *c, char ch)
 {
     if (!second_pass || !c->tail)

@@ -58,6 +58,10 @@ void prepend(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3))
 void catenate(code *c, code *c2);
 void free_code(code *c);
 code *copy_code(const code *c);   // a new object with the same text, type and lval
+bool code_contains(const code *c, const char *text);
+// Does the text hold a call (of a procedure, a thunk or a switch)?  Every
+// call sets global_dsa first.
+inline bool has_call(const code *c) { return code_contains(c, "global_dsa"); }
 // The first character ch in the last segment of c (second pass), or null:
 // the place of a field that is filled in once its value is known.
 char *code_place(code *c, char ch);

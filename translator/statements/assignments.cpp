@@ -152,16 +152,6 @@ int left_parts(assignment_parts &a, int nested, bool *is_left_part)
     return D;
 }
 
-// Does the text hold a call (of a procedure, a thunk or a switch)?  Calls
-// may change the variables that subscripts of the left part use.
-bool has_call(const code *c)
-{
-    for (const segment *s = c->head; s; s = s->next)
-        if (std::strstr(s->text, "global_dsa"))
-            return true;
-    return false;
-}
-
 // Does the text name the variable whose C name is `name'?
 bool names(const code *c, const std::string &name)
 {

@@ -174,7 +174,20 @@ static expr *switch_designator(ident *swit)
     e->lval = 0;
     e->type = F_LABEL;
     int L = ident_level(swit), s = swit->block->seqn;
-    if (swit->flags & F_BYNAME)
+    bool formal = swit->flags & F_BYNAME;
+    if (has_call(e)) {
+        // The subscript sets global_dsa itself: it is evaluated before the
+        // switch's environment is set, as an argument of call_switch.
+        if (formal) {
+            prepend(e, "call_switch((struct label (*)(int))dsa_%d->%s_%d.arg1, ", L, swit->name, s);
+            append(e, ", dsa_%d->%s_%d.arg2)", L, swit->name, s);
+        } else {
+            prepend(e, "call_switch(%s_%d, ", swit->name, s);
+            append(e, ", (void *)dsa_%d)", current_level());
+        }
+        return e;
+    }
+    if (formal)
         prepend(e, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct label (*)(int))dsa_%d->%s_%d.arg1)(", L, swit->name,
                 s, L, swit->name, s);
     else
