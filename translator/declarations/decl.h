@@ -66,11 +66,13 @@ int has_jumps(const block *b);
 // ---- program, declarations, procedures ----
 int program();
 code *block_or_compound();
+void skip_to_semicolon();
 void procedure_declaration(int flags);
 void procedure_body(ident *proc, code *entry, int is_main);
 
 // ---- activation records, block entry and exit ----
 void emit_prototype(ident *id, int is_decl);
+bool is_pseudo(const ident *id);   // the standard inline or print
 void emit_dsa_structs();
 code *line_marker(int line);
 void dsa_pointers(code *c);   // appends to c (out_code, or a function being built)

@@ -9,7 +9,8 @@ namespace decl {
 using namespace driver;
 using namespace scanner;
 
-static void skip_to_semicolon()
+// After an error in a declaration: up to the next `;' or the end of the file.
+void skip_to_semicolon()
 {
     while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF))
         get_token();

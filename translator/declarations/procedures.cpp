@@ -14,12 +14,6 @@ namespace decl {
 using namespace driver;
 using namespace scanner;
 
-static void skip_to_semicolon()
-{
-    while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF))
-        get_token();
-}
-
 // ---- standard identifiers ----
 
 struct formal {
@@ -183,10 +177,11 @@ static bool is_specifier()
            t_delim(S_PROCEDURE) || t_delim(S_LABEL) || t_delim(S_SWITCH) || t_delim(S_STRING);
 }
 
-// value part: value identifier { , identifier } ;
-static void value_part()
+// The identifier list of a value part or a specification:
+//   identifier { , identifier } ;
+// `record' marks each parameter in the first pass.
+template <class F> static void parameter_list(F record, const char *missing_semicolon)
 {
-    get_token();
     for (;;) {
         if (t_code() != T_IDENT) {
             error("missing formal parameter identifier");
@@ -196,9 +191,7 @@ static void value_part()
             ident *p = look_up(t_image(), 0, t_line());
             if (p->flags == 0)
                 error("identifier `%s' missing from formal parameter list", p->name);
-            else if (p->flags & F_BYVAL)
-                error("formal parameter `%s' repeated in value part", p->name);
-            p->flags = F_BYVAL;
+            record(p);
         }
         get_token();
         if (!t_delim(S_COMMA))
@@ -206,45 +199,41 @@ static void value_part()
         get_token();
     }
     if (!t_delim(S_SEMICOLON)) {
-        error("missing semicolon after value part");
+        error("%s", missing_semicolon);
         skip_to_semicolon();
     }
     if (t_delim(S_SEMICOLON))
         get_token();
 }
 
-// specification: specifier identifier { , identifier } ;
+// value part: value identifier list ;
+static void value_part()
+{
+    get_token();
+    parameter_list(
+        [](ident *p) {
+            if (p->flags & F_BYVAL)
+                error("formal parameter `%s' repeated in value part", p->name);
+            p->flags = F_BYVAL;
+        },
+        "missing semicolon after value part");
+}
+
+// specification: specifier identifier list ;
 static void specification()
 {
     int bits = specifier_bits();
-    for (;;) {
-        if (t_code() != T_IDENT) {
-            error("missing formal parameter identifier");
-            break;
-        }
-        if (first_pass) {
-            ident *p = look_up(t_image(), 0, t_line());
-            if (p->flags == 0)
-                error("identifier `%s' missing from formal parameter list", p->name);
-            else if (p->flags & ~(F_BYVAL | F_BYNAME))
+    parameter_list(
+        [bits](ident *p) {
+            if (p->flags & ~(F_BYVAL | F_BYNAME))
                 error("formal parameter `%s' multiply specified", p->name);
             p->ref_line = 0;
             p->decl_line = t_line();
             p->flags |= bits;
             if ((p->flags & F_BYVAL) && (p->flags & (F_SWITCH | F_PROC | F_STRING)))
                 error("invalid call by value of switch, procedure, or string `%s'", p->name);
-        }
-        get_token();
-        if (!t_delim(S_COMMA))
-            break;
-        get_token();
-    }
-    if (!t_delim(S_SEMICOLON)) {
-        error("missing semicolon after specification");
-        skip_to_semicolon();
-    }
-    if (t_delim(S_SEMICOLON))
-        get_token();
+        },
+        "missing semicolon after specification");
 }
 
 static void main_program()

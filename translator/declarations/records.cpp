@@ -29,7 +29,7 @@ static const char *type_word(int flags)
     return flags & F_REAL ? "real" : flags & F_INT ? "integer" : flags & F_BOOL ? "Boolean" : "void";
 }
 
-static bool is_pseudo(const ident *id)
+bool is_pseudo(const ident *id)
 {
     return (id->flags & F_BLTIN) && (std::strcmp(id->name, "inline") == 0 || std::strcmp(id->name, "print") == 0);
 }

@@ -286,11 +286,6 @@ code *actual_parameter(const ident *formal)
     return r;
 }
 
-static bool is_pseudo(const ident *id)
-{
-    return (id->flags & F_BLTIN) && (std::strcmp(id->name, "inline") == 0 || std::strcmp(id->name, "print") == 0);
-}
-
 // function designator, procedure statement:
 //   procedure identifier [ ( actual parameter { parameter delimiter actual parameter } ) ]
 expr *procedure_call(int stmt)

@@ -260,12 +260,10 @@ static expr *implication() { return bool_level(bool_term, S_IMPL, "impl"); }
 // simple Boolean: implication { == implication }
 expr *simple_bool() { return bool_level(implication, S_EQUIV, "equiv"); }
 
-// expression: if expression then simple Boolean else expression | simple Boolean
-expr *expression()
+// if clause: if expression then
+expr *if_clause()
 {
-    nesting guard;
-    if (!t_delim(S_IF))
-        return simple_bool();
+    ensure_text(t_delim(S_IF), "t_delim(S_IF)");
     get_token();
     expr *c = expression();
     if (!t_delim(S_THEN))
@@ -274,6 +272,16 @@ expr *expression()
         error("expression following `if' is not of Boolean type");
     if (t_delim(S_THEN))
         get_token();
+    return c;
+}
+
+// expression: if clause simple Boolean else expression | simple Boolean
+expr *expression()
+{
+    nesting guard;
+    if (!t_delim(S_IF))
+        return simple_bool();
+    expr *c = if_clause();
     expr *a = simple_bool();
     if (t_delim(S_ELSE))
         get_token();

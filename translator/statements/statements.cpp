@@ -81,15 +81,7 @@ static code *goto_statement()
 // if statement: if expression then statement [ else statement ]
 code *if_statement()
 {
-    ensure_text(t_delim(S_IF), "t_delim(S_IF)");
-    get_token();
-    expr *c = expression();
-    if (!t_delim(S_THEN))
-        error("missing `then' delimiter");
-    if (second_pass && c->type != F_BOOL)
-        error("expression following `if' is not of Boolean type");
-    if (t_delim(S_THEN))
-        get_token();
+    expr *c = if_clause();
     code *s1 = labels();
     bool conditional_then = t_delim(S_IF) || t_delim(S_FOR);
     catenate(s1, statement());
@@ -116,11 +108,6 @@ code *if_statement()
         append(c, "_omega_%d:\n", k);
     }
     return c;
-}
-
-static bool is_pseudo(const ident *id)
-{
-    return (id->flags & F_BLTIN) && (std::strcmp(id->name, "inline") == 0 || std::strcmp(id->name, "print") == 0);
 }
 
 // statement: assignment | procedure statement | go to | dummy | conditional

@@ -16,6 +16,7 @@ extern int thunk_count, label_count, sigma_count;
 // expressions
 expr *expression();
 expr *simple_bool();
+expr *if_clause();
 void coerce_to_real(expr *e);
 void coerce_to_int(expr *e);
 
