@@ -73,6 +73,7 @@ void procedure_body(ident *proc, code *entry, int is_main);
 // ---- activation records, block entry and exit ----
 void emit_prototype(ident *id, int is_decl);
 bool is_pseudo(const ident *id);   // the standard inline or print
+void emit_forward_declarations();
 void emit_dsa_structs();
 code *line_marker(int line);
 void dsa_pointers(code *c);   // appends to c (out_code, or a function being built)

@@ -142,6 +142,29 @@ static void emit_dsa_struct(block *P)
     append(c, "};\n\n");
 }
 
+// Own variables, own arrays and switches are file-scope C objects, defined
+// where the second pass meets their declarations.  A procedure declared
+// before them in the same block head may use them, and its function comes
+// first in the output, so those used at or before their declaration line
+// are declared ahead (a tentative definition, or a prototype).
+void emit_forward_declarations()
+{
+    if (!second_pass)
+        return;
+    for (block *b = first_block; b; b = b->next)
+        for (ident *x = b->first; x; x = x->next) {
+            if (!x->ref_line || x->ref_line > x->decl_line)
+                continue;
+            if (x->flags == F_SWITCH)
+                append(out_code, "static struct label %s_%d(int kase);\n\n", x->name, b->seqn);
+            else if ((x->flags & F_OWN) && (x->flags & F_ARRAY))
+                append(out_code, "static struct dv *%s_%d;\n\n", x->name, b->seqn);
+            else if (x->flags & F_OWN)
+                append(out_code, "static %s %s_%d;\n\n",
+                       x->flags & F_REAL ? "double" : x->flags & F_INT ? "int" : "bool", x->name, b->seqn);
+        }
+}
+
 void emit_dsa_structs()
 {
     if (!second_pass)

@@ -211,6 +211,7 @@ int run(int argc, char **argv)
     for (decl::block *b = decl::first_block; b; b = b->next)
         if (b->proc)
             decl::emit_prototype(b->proc, 1);
+    decl::emit_forward_declarations();
     decl::emit_dsa_structs();
     decl::last_block = nullptr;
     scanner::rewind_input();
