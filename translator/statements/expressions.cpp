@@ -1,6 +1,7 @@
 // Expressions: one parser for arithmetic, Boolean and designational
 // expressions that computes the type of every subexpression, checks it, and
 // writes C text with the runtime's functions where C has no equal operator.
+#include <cstring>
 #include <string>
 
 #include "scanner/scanner.h"
@@ -336,6 +337,9 @@ expr *primary()
             const char *p = t_image();
             while (p[0] == '0' && p[1] != '\0')
                 p++;
+            // integers are C ints: a larger constant would silently wrap
+            if (std::strlen(p) > 10 || (std::strlen(p) == 10 && std::strcmp(p, "2147483647") > 0))
+                error("integer constant `%s' exceeds maxint", t_image());
             append(r, "%s", p);
             r->type = F_INT;
         }
