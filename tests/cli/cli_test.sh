@@ -207,6 +207,11 @@ files)
   usage_error "Unable to open output file \`nodir/x.c' - No such file or directory" -o nodir/x.c good.alg
   mkdir -p adir
   usage_error "Unable to open output file \`adir' - Is a directory" -o adir good.alg
+  # The output never replaces the input it is translated from, under any name.
+  cp good.alg same.alg
+  usage_error "Output file \`same.alg' would overwrite the input file" -o same.alg same.alg
+  usage_error "Output file \`./same.alg' would overwrite the input file" -o ./same.alg same.alg
+  cmp -s good.alg same.alg || fail "the input file was changed"
   # A directory as input opens but cannot be read.
   usage_error "Read error on \`adir' - Is a directory" -o r.c adir
   # A write error is found after the final flush.
