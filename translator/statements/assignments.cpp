@@ -37,13 +37,17 @@ bool inside_own_body(const ident *proc)
     return false;
 }
 
-// The type rule between a destination of type D and what follows it: the
-// rest of a left part list (same type required) or the assigned expression
-// (converted to D).  Returns false when the types are incompatible.
+// The type rule between a destination of type D and what follows it.  The
+// rest of a left part list must have the same type, reported here; the
+// assigned expression is converted to D, and false tells the caller that it
+// could not be.
 bool types_agree(int D, int rest_type, bool rest, expr *value)
 {
-    if (rest)
-        return rest_type == D || (error("different types in left part list of assignment statement"), true);
+    if (rest) {
+        if (rest_type != D)
+            error("different types in left part list of assignment statement");
+        return true;
+    }
     if (D == F_REAL)
         coerce_to_real(value);
     else if (D == F_INT)
