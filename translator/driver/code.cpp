@@ -29,6 +29,15 @@ static segment *make_segment(const char *fmt, va_list ap)
     return s;
 }
 
+static void link_tail(code *c, segment *s)
+{
+    if (c->tail)
+        c->tail->next = s;
+    else
+        c->head = s;
+    c->tail = s;
+}
+
 void append(code *c, const char *fmt, ...)
 {
     if (!second_pass)
@@ -37,11 +46,7 @@ void append(code *c, const char *fmt, ...)
     va_start(ap, fmt);
     segment *s = make_segment(fmt, ap);
     va_end(ap);
-    if (c->tail)
-        c->tail->next = s;
-    else
-        c->head = s;
-    c->tail = s;
+    link_tail(c, s);
 }
 
 void prepend(code *c, const char *fmt, ...)
@@ -94,11 +99,7 @@ code *copy_code(const code *c)
         segment *t = static_cast<segment *>(my_malloc(sizeof(segment)));
         t->text = my_strdup(s->text);
         t->next = nullptr;
-        if (copy->tail)
-            copy->tail->next = t;
-        else
-            copy->head = t;
-        copy->tail = t;
+        link_tail(copy, t);
     }
     return copy;
 }
