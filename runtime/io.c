@@ -290,7 +290,8 @@ static void print_array(const char *name, const struct dv *a)
       }
 }
 
-void print(int count, ...)
+/* Weak like the standard procedures: an environment may bring its own print. */
+ALG_STDPROC void print(int count, ...)
 {     va_list ap;
       int k;
       va_start(ap, count);
