@@ -97,7 +97,7 @@ static void put_char(int ch) {
 }
 
 // With -u, identifiers that spell a keyword of the output are reported, the
-// first time each is seen. Blanks and line ends inside an identifier do not
+// first time each is seen (the names are gathered with -u only). Blanks and line ends inside an identifier do not
 // count, so the name is gathered across them: `name` holds its first letters
 // and digits, `name_len` counts them all, and `shown` is the name as it is
 // written, its parts set apart by one blank.
@@ -124,7 +124,7 @@ static void add_to_name(int ch) {
 // The identifier has ended: the symbol that follows is no white space.
 static void end_of_name() {
   name_open = false;
-  if (!unicode || name_len > MAX_NAME || !is_letter(name[0])) return;
+  if (name_len > MAX_NAME || !is_letter(name[0])) return;
   name[name_len] = '\0';
   int sym = find_word(name, KEYWORD);
   if (sym < 0 || warned[sym]) return;
@@ -154,7 +154,7 @@ static void flush_identifier() {
   cur_len = 0;
   cur_buf[0] = '\0';
   continued = false;
-  name_open = true;
+  name_open = unicode;
 }
 
 // An identifier or number longer than the buffer is written in pieces; none
@@ -164,7 +164,7 @@ static void add_to_identifier(int ch) {
     flush_identifier();
     continued = true;
   }
-  add_to_name(ch);
+  if (unicode) add_to_name(ch);
   cur_buf[cur_len++] = (char)ch;
   cur_buf[cur_len] = '\0';
 }
