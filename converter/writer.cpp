@@ -97,10 +97,10 @@ static void put_char(int ch) {
 }
 
 // With -u, identifiers that spell a keyword of the output are reported, the
-// first time each is seen (the names are gathered with -u only). Blanks and line ends inside an identifier do not
-// count, so the name is gathered across them: `name` holds its first letters
-// and digits, `name_len` counts them all, and `shown` is the name as it is
-// written, its parts set apart by one blank.
+// first time each is seen; only then are their names gathered. Blanks and
+// line ends inside an identifier do not count, so the name is gathered across
+// them: `name` holds its first letters and digits, `name_len` counts them all,
+// and `shown` is the name as it is written, its parts set apart by one blank.
 constexpr int MAX_NAME = 10;  // longer than every keyword
 static char name[MAX_NAME + 1], shown[2 * MAX_NAME + 1];
 static int name_len, shown_len, name_line;
