@@ -173,6 +173,7 @@ const convert_case publication_cases[] = {
      U("go") + " " + U("to") + " L; " + U("goto") + " L; " + U("go") + "  " + U("to") + " L; " + U("go to") + " L",
      " go to L; go to L;   go to L;  go to L\n",
      ""},
+    {"UnderlinedBlankBetweenGoAndTo", u, U("go") + " \xCC\xB2" + U("to") + " L", " go to L\n", ""},
     {"GoAlone", u, U("go") + " x; " + U("go"), " x; \n",
      "(stdin):1: keyword `go' not recognized\n(stdin):1: keyword `go' not recognized\n"},
     {"UnknownUnderlinedWord", u, U("begun") + " " + U("abcdefghijklm"), " \n",
