@@ -177,6 +177,8 @@ static const char *help_lines[] = {
       "File types: .alg reference representation, .a60 classic representation,",
       ".c C source, .o and .a object files and libraries.",
       "Environment: CC (default cc), CFLAGS (default -O2), LDFLAGS.",
+      "The C code translated from Algol is compiled with checks that make an",
+      "integer overflow or division by zero a fault of the program.",
       "",
       "Please report bugs to <algol60-bugs@example.org>.",
 };
@@ -879,14 +881,47 @@ static strings words(const char *text)
       return w;
 }
 
-// cc_command: CC and CFLAGS from the environment; CFLAGS defaults to -O2
-// when it is not set at all.
-static strings cc_command(void)
+// Options that make the C code translated from Algol report an integer
+// overflow or an integer division by zero as a fault of the program instead
+// of computing on; the runtime library supplies the handlers they call.
+static const strings arithmetic_checks = {
+      "-fsanitize=signed-integer-overflow,integer-divide-by-zero",
+      "-fno-sanitize-recover=all",
+};
+static bool check_arithmetic;         // libalgol.a has those handlers
+
+// runtime_checks_arithmetic: whether the runtime library defines the
+// handlers of arithmetic_checks; its index of symbols (the first member of
+// the archive) tells.  A runtime without them would leave every program
+// unlinkable, so the checks are then left out.
+static bool runtime_checks_arithmetic(void)
+{
+      static const char handler[] = "__ubsan_handle_add_overflow_abort";
+      FILE *f = fopen((lib_dir + "/libalgol.a").c_str(), "rb");
+      if (!f)
+            return false;
+      char head[8 + 60];
+      bool found = false;
+      if (fread(head, 1, sizeof head, f) == sizeof head && memcmp(head, "!<arch>\n", 8) == 0
+          && head[8] == '/' && head[9] != '/') {
+            long size = strtol(head + 8 + 48, nullptr, 10);
+            std::string index(size > 0 ? size : 0, '\0');
+            if (size > 0 && fread(index.data(), 1, size, f) == (size_t)size)
+                  found = index.find(std::string(handler, sizeof handler)) != std::string::npos;
+      }
+      fclose(f);
+      return found;
+}
+
+// cc_command: CC from the environment, the given options, then CFLAGS from
+// the environment, which defaults to -O2 when it is not set at all.
+static strings cc_command(const strings &opts)
 {
       const char *cc = getenv("CC");
       strings cmd = words(cc && *cc ? cc : "cc");
       if (cmd.empty())
             cmd.push_back("cc");
+      cmd.insert(cmd.end(), opts.begin(), opts.end());
       const char *cflags = getenv("CFLAGS");
       for (const std::string &w : words(cflags ? cflags : "-O2"))
             cmd.push_back(w);
@@ -963,7 +998,8 @@ static bool compile(input &in, int n)
 {
       if (in.o_file.empty())
             in.o_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".o";
-      strings argv = cc_command();
+      bool translated = in.kind <= K_FREE;
+      strings argv = cc_command(translated && check_arithmetic ? arithmetic_checks : strings());
       argv.insert(argv.end(), include_opts.begin(), include_opts.end());
       argv.insert(argv.end(), {"-I" + include_dir, "-c", "-o", in.o_file, in.c_file});
       if (succeeded(run(argv, nullptr), argv[0]))
@@ -1009,7 +1045,7 @@ static bool build_environment(int n)
 // mathematics into one program.
 static bool link(const std::string &program)
 {
-      strings argv = cc_command();
+      strings argv = cc_command({});
       const char *ldflags = getenv("LDFLAGS");
       if (ldflags)
             for (const std::string &w : words(ldflags))
@@ -1059,6 +1095,7 @@ int main(int argc, char **argv)
       find_home(argc > 0 ? argv[0] : "");
       load_environment();
       check_installation();
+      check_arithmetic = runtime_checks_arithmetic();
 
       struct sigaction fwd = {};
       fwd.sa_handler = forward_signal;

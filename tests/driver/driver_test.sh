@@ -41,6 +41,17 @@ check() {
 }
 err_has() { grep -qF -- "$1" err || { fail "standard error lacks '$1'"; show; }; }
 err_lacks() { ! grep -qF -- "$1" err || { fail "standard error holds '$1'"; show; }; }
+# tree DIR: an installation of its own in DIR, with olcc and the tools in
+# DIR/bin and the runtime header; DIR/lib is left to the caller.
+tree() {
+  mkdir -p "$1/bin" "$1/lib" && cp "$olcc" "$bin/olpran" "$bin/tuvolk" "$1/bin/" \
+    && ln -s "$bin/../include" "$1/include" || fail "cannot make the tree $1"
+}
+# cc_log: a C compiler that writes each command line to cc.log.
+cc_log() {
+  printf '#!/bin/sh\necho "$*" >> "%s/cc.log"\nexec %s "$@"\n' "$PWD" "${CC:-cc}" > logcc
+  chmod +x logcc
+}
 err_empty() { [ ! -s err ] || { fail "standard error not empty"; show; }; }
 
 case $group in
@@ -259,9 +270,8 @@ env)
   err_has "badenv/oops.alg:1: identifier \`x' not declared"
   # Bundled environments lie in share/algol60/environments beside bin/;
   # a name without a slash is one of them.
-  mkdir -p inst/bin inst/share/algol60/environments/other
-  cp "$olcc" "$bin/olpran" "$bin/tuvolk" inst/bin/
-  ln -s "$bin/../include" inst/include && ln -s "$bin/../lib" inst/lib
+  tree inst && cp "$bin/../lib/libalgol.a" inst/lib/
+  mkdir -p inst/share/algol60/environments/other
   cp -R myenv inst/share/algol60/environments/demo
   check 0 "7 6 " inst/bin/olcc --env demo -r envown.alg
   check 1 "" inst/bin/olcc --env myenv envown.alg
@@ -292,6 +302,32 @@ ROWS
   check 1 "" "$olcc" hello.alg --env
   err_has "olcc: no environment specified after \`--env'"
   [ ! -e a.out ] || fail "a failed --env wrote a.out"
+  ;;
+
+arith)
+  # The C code translated from Algol is compiled with the arithmetic checks
+  # when the runtime library has their handlers; C files and the link are
+  # compiled as they are.  Here a runtime of our own has stand-ins.
+  tree inst && cp "$bin/../lib/libalgol.a" inst/lib/
+  ${CC:-cc} ${CFLAGS:-} -c handlers.c && ar rs inst/lib/libalgol.a handlers.o 2> /dev/null \
+    || fail "cannot add the handlers to libalgol.a"
+  check 1 "" inst/bin/olcc -r overflow.alg
+  err_has "arithmetic fault"
+  cc_log
+  checks="-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
+  for olcc_here in inst/bin/olcc "$olcc"; do
+    rm -f cc.log
+    check 0 "" env CC="$PWD/logcc" "$olcc_here" twice.alg twice.c
+    if [ "$olcc_here" = "$olcc" ] \
+      && ! nm "$bin/../lib/libalgol.a" 2> /dev/null | grep -q ' T __ubsan_handle_add_overflow_abort'; then
+      ! grep -qF -- "$checks" cc.log || fail "arithmetic checks without their handlers"
+    else
+      grep -F -- "-twice.c" cc.log | grep -qF -- "$checks" \
+        || fail "translated C compiled without the checks: $(cat cc.log)"
+      grep -vF -- "-twice.c" cc.log | grep -qF -- "$checks" \
+        && fail "the checks reached a C file or the link: $(cat cc.log)"
+    fi
+  done
   ;;
 
 *)
