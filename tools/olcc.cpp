@@ -78,6 +78,7 @@ static int free_coding;               // 0, or tuvolk's option letter 'f' or 'm'
 static strings convert_opts;          // passed to tuvolk
 static strings translate_opts;        // passed to olpran
 static strings include_opts, lib_dir_opts, lib_opts;   // -I, -L, -l
+static strings compile_opts, link_opts;       // other C compiler options
 static std::string env_name;          // --env, as given
 
 // The environment: its folder, the text put in front of every Algol file,
@@ -157,6 +158,11 @@ static const char *help_lines[] = {
       "   -h, --help           display this help information and exit(0)",
       "   -i, --ignore-case    converter converts letters to lower case",
       "   -Idir                search dir for C header files",
+      "   -O..., -g..., -W..., -Dname[=value], -D name, -Uname, -U name,",
+      "   -std=..., -f..., -m..., -pthread",
+      "                        passed on to the C compiler: -D, -U, -Wa, and -Wp,",
+      "                        when compiling, -Wl, when linking, the others to",
+      "                        both; -f and -m alone are the options above",
       "   -Ldir                search dir for libraries",
       "   -lname               link with library name",
       "   --linewidth nnn      translator's output line width (50 <= nnn <= 255)",
@@ -231,6 +237,27 @@ static void number_option(const char *value, int low, const char *what)
       long n = strtol(value, &end, 10);
       if (*end != '\0' || errno != 0 || n < low || n > 255)
             fatal("invalid %s `%s'", what, value);
+}
+
+// cc_option: takes an option of the C compiler that olcc passes on, in
+// the places where the C compiler would use it; false for any other.
+static bool cc_option(const std::string &a)
+{
+      bool compile = false, link = false;
+      if (starts_with(a, "-D") || starts_with(a, "-U") || starts_with(a, "-Wa,")
+          || starts_with(a, "-Wp,"))
+            compile = true;
+      else if (starts_with(a, "-Wl,"))
+            link = true;
+      else if (starts_with(a, "-O") || starts_with(a, "-g") || starts_with(a, "-W")
+               || starts_with(a, "-std=") || a == "-pthread"
+               || (a.size() > 2 && (starts_with(a, "-f") || starts_with(a, "-m"))))
+            compile = link = true;
+      if (compile)
+            compile_opts.push_back(a);
+      if (link)
+            link_opts.push_back(a);
+      return compile || link;
 }
 
 static void add_input(const std::string &path)
@@ -312,10 +339,12 @@ static void process_args(int argc, char **argv)
                   (a[1] == 'I' ? include_opts : lib_dir_opts).push_back(a);
             else if (a.size() > 2 && starts_with(a, "-l"))
                   lib_opts.push_back(a);
-            else if (a[0] == '-')
-                  fatal("invalid option `%s'; try %s --help", a.c_str(), invoked_as);
-            else
+            else if (a == "-D" || a == "-U")
+                  compile_opts.push_back(a + value_of(i, "no macro name specified"));
+            else if (a[0] != '-')
                   add_input(a);
+            else if (!cc_option(a))
+                  fatal("invalid option `%s'; try %s --help", a.c_str(), invoked_as);
       }
 
       if (inputs.empty())
@@ -1000,6 +1029,7 @@ static bool compile(input &in, int n)
             in.o_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".o";
       bool translated = in.kind <= K_FREE;
       strings argv = cc_command(translated && check_arithmetic ? arithmetic_checks : strings());
+      argv.insert(argv.end(), compile_opts.begin(), compile_opts.end());
       argv.insert(argv.end(), include_opts.begin(), include_opts.end());
       argv.insert(argv.end(), {"-I" + include_dir, "-c", "-o", in.o_file, in.c_file});
       if (succeeded(run(argv, nullptr), argv[0]))
@@ -1050,6 +1080,7 @@ static bool link(const std::string &program)
       if (ldflags)
             for (const std::string &w : words(ldflags))
                   argv.push_back(w);
+      argv.insert(argv.end(), link_opts.begin(), link_opts.end());
       argv.insert(argv.end(), {"-o", program});
       for (const input &in : inputs)
             argv.push_back(in.o_file);

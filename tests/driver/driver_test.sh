@@ -330,6 +330,38 @@ arith)
   done
   ;;
 
+ccopts)
+  # C compiler options reach cc where cc would use them, after CFLAGS.
+  cc_log
+  check 0 "42 " env CC="$PWD/logcc" "$olcc" -O1 -g -Wall -DOLCC_MARK -D OTHER=2 -UX -U Y \
+    -std=c99 -fno-common -pthread -Wl,-O1 -Wa,--noexecstack mark.c -r hello.alg
+  grep -e ' -c ' cc.log > compiles
+  grep -ve ' -c ' cc.log > links
+  [ "$(wc -l < compiles)" = 2 ] && [ "$(wc -l < links)" = 1 ] || fail "cc calls: $(cat cc.log)"
+  for opt in -O1 -g -Wall -DOLCC_MARK -DOTHER=2 -UX -UY -std=c99 -fno-common -pthread \
+    -Wa,--noexecstack; do
+    [ "$(grep -c -e " $opt " compiles)" = 2 ] || fail "$opt did not reach both compilations"
+  done
+  for opt in -O1 -g -Wall -std=c99 -fno-common -pthread -Wl,-O1; do
+    grep -qe " $opt " links || fail "$opt did not reach the link"
+  done
+  for opt in -D -U -Wa, -Wp,; do
+    ! grep -qe " $opt" links || fail "$opt reached the link"
+  done
+  ! grep -qe " -Wl," compiles || fail "-Wl, reached a compilation"
+  check 0 "" "$olcc" -c -D OLCC_MARK mark.c
+  check 1 "" env CFLAGS="${CFLAGS:-} -DOLCC_MARK" "$olcc" -c -UOLCC_MARK mark.c
+  err_has "CFLAGS not passed on"
+  # -f and -m alone keep their meaning; what is no C option stays an error.
+  check 0 "42 " "$olcc" -m -i -r hello.free
+  for bad in -std -D -X; do
+    check 1 "" "$olcc" hello.alg "$bad"
+  done
+  err_has "olcc: invalid option \`-X'"
+  check 1 "" "$olcc" hello.alg -D
+  err_has "olcc: no macro name specified"
+  ;;
+
 *)
   echo "driver_test.sh: unknown group \`$group'" >&2
   exit 1 ;;
