@@ -236,6 +236,7 @@ code *for_statement()
     catenate(s, statement());
     catenate(s, leave_block());
     code *f = new_code();
+    line_mark(f, line);
     append(f, "static void _sigma_%d(void)\n", n);
     append(f, "{     /* statement following 'do' at line %d */\n", line);
     dsa_pointers(f);
