@@ -79,6 +79,7 @@ static strings convert_opts;          // passed to tuvolk
 static strings translate_opts;        // passed to olpran
 static strings include_opts, lib_dir_opts, lib_opts;   // -I, -L, -l
 static strings compile_opts, link_opts;       // other C compiler options
+static bool debug_lines;              // -g: the debugger shows Algol lines
 static std::string env_name;          // --env, as given
 
 // The environment: its folder, the text put in front of every Algol file,
@@ -155,10 +156,13 @@ static const char *help_lines[] = {
       "                        a slash (./name)",
       "   -f, --free-coding    files of other types are Algol 60 in the free",
       "                        representation (excluding operators)",
+      "   -g, -g...            let gdb step through the program in Algol lines:",
+      "                        the translator writes #line directives, cc gets -g",
+      "                        (CFLAGS defaults to none instead of -O2)",
       "   -h, --help           display this help information and exit(0)",
       "   -i, --ignore-case    converter converts letters to lower case",
       "   -Idir                search dir for C header files",
-      "   -O..., -g..., -W..., -Dname[=value], -D name, -Uname, -U name,",
+      "   -O..., -W..., -Dname[=value], -D name, -Uname, -U name,",
       "   -std=..., -f..., -m..., -pthread",
       "                        passed on to the C compiler: -D, -U, -Wa, and -Wp,",
       "                        when compiling, -Wl, when linking, the others to",
@@ -249,7 +253,9 @@ static bool cc_option(const std::string &a)
             compile = true;
       else if (starts_with(a, "-Wl,"))
             link = true;
-      else if (starts_with(a, "-O") || starts_with(a, "-g") || starts_with(a, "-W")
+      else if (starts_with(a, "-g"))
+            compile = link = debug_lines = true;
+      else if (starts_with(a, "-O") || starts_with(a, "-W")
                || starts_with(a, "-std=") || a == "-pthread"
                || (a.size() > 2 && (starts_with(a, "-f") || starts_with(a, "-m"))))
             compile = link = true;
@@ -347,6 +353,8 @@ static void process_args(int argc, char **argv)
                   fatal("invalid option `%s'; try %s --help", a.c_str(), invoked_as);
       }
 
+      if (debug_lines)
+            translate_opts.push_back("-g");
       if (inputs.empty())
             fatal("no input files; try %s --help", invoked_as);
       if (run_mode && compile_only)
@@ -943,7 +951,8 @@ static bool runtime_checks_arithmetic(void)
 }
 
 // cc_command: CC from the environment, the given options, then CFLAGS from
-// the environment, which defaults to -O2 when it is not set at all.
+// the environment.  When CFLAGS is not set at all it is -O2, or nothing with
+// -g, so that the debugger finds every line and every variable.
 static strings cc_command(const strings &opts)
 {
       const char *cc = getenv("CC");
@@ -952,7 +961,7 @@ static strings cc_command(const strings &opts)
             cmd.push_back("cc");
       cmd.insert(cmd.end(), opts.begin(), opts.end());
       const char *cflags = getenv("CFLAGS");
-      for (const std::string &w : words(cflags ? cflags : "-O2"))
+      for (const std::string &w : words(cflags ? cflags : debug_lines ? "" : "-O2"))
             cmd.push_back(w);
       return cmd;
 }

@@ -362,6 +362,35 @@ ccopts)
   err_has "olcc: no macro name specified"
   ;;
 
+gdb)
+  # -g: the C code leads back to the Algol lines of the file as given, also
+  # a converted one, and the program is built for the debugger.
+  cc_log
+  check 0 "" env CC="$PWD/logcc" "$olcc" -g -S -c steps.alg hello.a60
+  grep -q '^#line 4 "steps.alg"$' steps.c || fail "-g: no #line for steps.alg"
+  grep -q '^#line 1 "hello.a60"$' hello.c || fail "-g: no #line for hello.a60"
+  [ "$(grep -c -e ' -g ' cc.log)" = 2 ] || fail "-g did not reach cc: $(cat cc.log)"
+  rm -f cc.log
+  check 0 "" env -u CFLAGS CC="$PWD/logcc" "$olcc" -g -c steps.alg
+  ! grep -q -e '-O2' cc.log || fail "-g without CFLAGS still optimizes: $(cat cc.log)"
+  if ! command -v gdb > /dev/null 2>&1; then
+    echo "gdb not found: the debugging session is not tried"
+  else
+    check 0 "" "$olcc" -g -o steps steps.alg
+    gdb -batch -nx -ex 'break steps.alg:4' -ex run -ex bt -ex list -ex 'print dsa_1->n_4' \
+      ./steps > session 2>&1
+    if grep -q 'ptrace' session && ! grep -q '^Breakpoint 1,' session; then
+      echo "gdb cannot trace here: the debugging session is not tried"
+    else
+      for line in 'Breakpoint 1, sq_3 (n_4=...) at' \
+        'steps.alg:4' '4	    sq := n * n' 'in main_program_0 () at' 'steps.alg:8' \
+        '1	begin' '$1 = 1'; do
+        grep -qF -- "$line" session || { fail "gdb session lacks '$line'"; cat session >&2; }
+      done
+    fi
+  fi
+  ;;
+
 *)
   echo "driver_test.sh: unknown group \`$group'" >&2
   exit 1 ;;
