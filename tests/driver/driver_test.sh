@@ -391,6 +391,42 @@ gdb)
   fi
   ;;
 
+robust)
+  # After --, every argument is a file, and one that begins with - reaches
+  # no tool as an option.
+  cp hello.alg ./-h.alg && cp hello.a60 ./-h.a60 && cp twice.c ./-t.c
+  check 0 "" "$olcc" -S -o dash -- -h.alg -t.c
+  check 0 "42 " ./dash
+  [ -f ./-h.c ] || fail "-S did not keep -h.c"
+  check 0 "42 " "$olcc" --env ./myenv -r -h.a60
+  check 1 "" "$olcc" -- -c
+  err_has "olcc: unable to open input file \`-c'"
+  # Outputs that cannot be written are reported before anything is built.
+  check 1 "" "$olcc" -o nosuch/p hello.alg
+  err_has "olcc: unable to write output file \`nosuch/p' - No such file or directory"
+  check 1 "" "$olcc" -o hello.alg/p hello.alg
+  err_has "olcc: unable to write output file \`hello.alg/p' - Not a directory"
+  check 1 "" env TMPDIR="$PWD/nosuch" "$olcc" hello.alg
+  err_has "olcc: unable to create a temporary folder in \`$PWD/nosuch' - No such file or directory; set TMPDIR"
+  # The hint after a failed compilation says where -S keeps the C code.
+  check 1 "" env CC=false "$olcc" hello.alg
+  err_has "olcc: C compiler \`false' failed on the C code translated from \`hello.alg' (option -S keeps that code in \`hello.c')"
+  check 1 "" env CC=false "$olcc" twice.alg twice.c
+  err_has "(option -S keeps that code in \`twice.c' when that is not one of the input files)"
+  check 1 "" env CC=false "$olcc" -S hello.alg
+  err_has "translated from \`hello.alg' (kept in \`hello.c')"
+  if [ "$(id -u)" != 0 ]; then
+    mkdir ro && chmod 555 ro
+    (cd ro && check 1 "" env CC=false "$olcc" -o ../p ../hello.alg)
+    err_has "when olcc runs in a folder you can write to)"
+    (cd ro && check 1 "" "$olcc" -c ../hello.alg)
+    err_has "olcc: unable to write output file \`hello.o' - Permission denied"
+    chmod 755 ro
+  fi
+  # Readers that go away and signals: nothing is left behind.
+  python3 "$(dirname "$0")/signals.py" "$olcc" || fail "signals.py"
+  ;;
+
 *)
   echo "driver_test.sh: unknown group \`$group'" >&2
   exit 1 ;;
