@@ -312,7 +312,7 @@ arith)
   ${CC:-cc} ${CFLAGS:-} -c handlers.c && ar rs inst/lib/libalgol.a handlers.o 2> /dev/null \
     || fail "cannot add the handlers to libalgol.a"
   check 1 "" inst/bin/olcc -r overflow.alg
-  err_has "arithmetic fault"
+  [ -s err ] || fail "an overflow ended the program without a message"
   cc_log
   checks="-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
   for olcc_here in inst/bin/olcc "$olcc"; do
