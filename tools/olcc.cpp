@@ -1013,15 +1013,13 @@ static sigset_t handled;              // those of them that olcc catches
 static struct sigaction pipe_action;  // SIGPIPE as olcc found it
 
 // on_signal: notes the signal; olcc ends at its next step (check_caught),
-// once the child that runs has ended, which is told of the signal too.  An
-// interrupt or a quit from the terminal reaches the child by itself, and
-// ends olcc only when it ends the child (see run), as with system().
+// once the child that runs has ended, which is told of the signal too,
+// except of an interrupt or a quit: the terminal sends those to the child
+// by itself.
 static void on_signal(int sig)
 {
-      if (child_pid > 0 && (sig == SIGINT || sig == SIGQUIT))
-            return;
       caught_signal = sig;
-      if (child_pid > 0)
+      if (child_pid > 0 && sig != SIGINT && sig != SIGQUIT)
             kill(child_pid, sig);
 }
 
@@ -1065,7 +1063,7 @@ static void check_caught(void)
 // run: runs argv[0] (searched in PATH when it holds no slash) with the
 // arguments, in folder cwd when it is not null.  Returns the wait status,
 // or -1 when the program could not be started (reported here).  A child
-// ended by an interrupt or a quit from the terminal ends olcc too.
+// ended by an interrupt or a quit ends olcc too.
 static int run(const strings &argv, const char *cwd)
 {
       check_caught();
