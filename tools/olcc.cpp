@@ -5,9 +5,12 @@
 // when it is written in another one, translated to C by olpran, and compiled
 // by the system's C compiler against the runtime library; C files are
 // compiled, object files and libraries are passed on, and everything is
-// linked into one executable.  The translator, the converter, algol.h and
-// libalgol.a are found next to this program (bin/, ../include, ../lib), so the
-// same binary works from the build tree and from an installed prefix.
+// linked into one executable.  With --env, every Algol file is translated
+// inside a machine's environment of standard procedures, which are linked
+// too.  The translator, the converter, algol.h, libalgol.a and the bundled
+// environments are found next to this program (bin/, ../include, ../lib,
+// ../share), so the same binary works from the build tree and from an
+// installed prefix.
 //
 // Tools are started with fork and execvp, never through a shell: file names
 // and arguments reach them exactly as given.  Intermediate files live in a
@@ -23,6 +26,9 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <limits.h>
@@ -42,11 +48,14 @@
 #ifndef OLCC_REL_INCLUDEDIR
 #define OLCC_REL_INCLUDEDIR "../include"
 #endif
+#ifndef OLCC_REL_DATADIR
+#define OLCC_REL_DATADIR "../share"
+#endif
 
 typedef std::vector<std::string> strings;
 
 // Kinds of input file, by extension and options.
-enum { K_REFERENCE, K_CLASSIC, K_FREE, K_C, K_OBJECT };
+enum { K_REFERENCE, K_CLASSIC, K_PUBLICATION, K_FREE, K_C, K_OBJECT };
 
 struct input {
       std::string path;       // as given on the command line
@@ -54,6 +63,7 @@ struct input {
       std::string c_file;     // the C text compiled for it (Algol and C files)
       std::string kept_c;     // with -S: where the generated C text is kept
       std::string o_file;     // its object file, or the file itself (K_OBJECT)
+      bool from_env;          // one of the environment's own procedures
 };
 
 // Options, set by the command line.
@@ -64,15 +74,27 @@ static int keep_c;                    // -S
 static int run_mode;                  // -r
 static std::string run_file;          // the program file named after -r
 static strings run_args;              // arguments for the program run
-static int free_coding;               // 0, or tuvolk's option letter 'f' or 'm'
+static int other_coding;              // files of other types: 0, or tuvolk's
+                                      // option letter 'f', 'm' or 'u'
 static strings convert_opts;          // passed to tuvolk
 static strings translate_opts;        // passed to olpran
 static strings include_opts, lib_dir_opts, lib_opts;   // -I, -L, -l
+static strings compile_opts, link_opts;       // other C compiler options
+static bool debug_lines;              // -g: the debugger shows Algol lines
+static std::string env_name;          // --env, as given
+
+// The environment: its folder, the text put in front of every Algol file,
+// and its precompiled and C code procedures, linked through one archive.
+static std::string env_dir;
+static std::string env_prefix;
+static std::vector<input> env_inputs;
+static std::string env_archive;
 
 static const char *invoked_as = "olcc";
 
 // Places, found at run time.
 static std::string bin_dir, include_dir, lib_dir;
+static std::string bundled_dir;       // the bundled environments
 static std::string tmp_dir;           // empty until created
 
 // The child being waited for, and a termination signal that reached us.
@@ -80,6 +102,7 @@ static volatile sig_atomic_t child_pid;
 static volatile sig_atomic_t caught_signal;
 
 static void remove_tmp_dir(void);
+static void check_caught(void);
 
 static void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 static void fatal(const char *fmt, ...) __attribute__((format(printf, 1, 2), noreturn));
@@ -107,6 +130,7 @@ static void fatal(const char *fmt, ...)
       va_start(ap, fmt);
       report(fmt, ap);
       va_end(ap);
+      check_caught();
       remove_tmp_dir();
       exit(1);
 }
@@ -125,19 +149,36 @@ static void out_of_storage(void)
 static const char *help_lines[] = {
       "",
       "Options:",
+      "   --                   the arguments after it are files, even those",
+      "                        that begin with -",
       "   -c                   compile only: write x.o for each x.alg, x.a60 and x.c",
       "   -e nnn, --errormax nnn",
       "                        translator's maximal error allowance (0 <= nnn <= 255)",
+      "   --env name           translate every Algol file in the environment name,",
+      "                        which declares a machine's standard procedures,",
+      "                        and link its procedures; name is a bundled",
+      "                        environment, or a folder of your own when it holds",
+      "                        a slash (./name)",
       "   -f, --free-coding    files of other types are Algol 60 in the free",
       "                        representation (excluding operators)",
+      "   -g, -g...            let gdb step through the program in Algol lines:",
+      "                        the translator writes #line directives, cc gets -g",
+      "                        (CFLAGS defaults to none instead of -O2)",
       "   -h, --help           display this help information and exit(0)",
       "   -i, --ignore-case    converter converts letters to lower case",
       "   -Idir                search dir for C header files",
+      "   -O..., -W..., -Dname[=value], -D name, -Uname, -U name,",
+      "   -std=..., -f..., -m..., -pthread",
+      "                        passed on to the C compiler: -D, -U, -Wa, and -Wp,",
+      "                        when compiling, -Wl, when linking, the others to",
+      "                        both; -f and -m alone are the options above",
       "   -Ldir                search dir for libraries",
       "   -lname               link with library name",
       "   --linewidth nnn      translator's output line width (50 <= nnn <= 255)",
       "   -m, --more-free      files of other types are Algol 60 in the free",
       "                        representation (including operators)",
+      "   -u, --unicode        files of other types are Algol 60 in the",
+      "                        publication representation (UTF-8)",
       "   -o filename, --output filename",
       "                        send the program (default a.out) or, with -c, the",
       "                        object file to filename",
@@ -151,8 +192,11 @@ static const char *help_lines[] = {
       "   -w, --nowarn         suppress the translator's warning messages",
       "",
       "File types: .alg reference representation, .a60 classic representation,",
-      ".c C source, .o and .a object files and libraries.",
+      ".c C source, .o and .a object files and libraries.  A .alg or .a60 file",
+      "that plainly holds another representation is converted from it.",
       "Environment: CC (default cc), CFLAGS (default -O2), LDFLAGS.",
+      "The C code translated from Algol is compiled with checks that make an",
+      "integer overflow or division by zero a fault of the program.",
       "",
       "Please report bugs to <algol60-bugs@example.org>.",
 };
@@ -193,7 +237,9 @@ static int file_kind(const std::string &path)
       if (ends_with(path, ".c")) return K_C;
       if (ends_with(path, ".o") || ends_with(path, ".a") || ends_with(path, ".so"))
             return K_OBJECT;
-      return free_coding ? K_FREE : -1;
+      if (other_coding)
+            return other_coding == 'u' ? K_PUBLICATION : K_FREE;
+      return -1;
 }
 
 // number_option: checks the value of -e or --linewidth the way olpran reads
@@ -207,11 +253,35 @@ static void number_option(const char *value, int low, const char *what)
             fatal("invalid %s `%s'", what, value);
 }
 
+// cc_option: takes an option of the C compiler that olcc passes on, in
+// the places where the C compiler would use it; false for any other.
+static bool cc_option(const std::string &a)
+{
+      bool compile = false, link = false;
+      if (starts_with(a, "-D") || starts_with(a, "-U") || starts_with(a, "-Wa,")
+          || starts_with(a, "-Wp,"))
+            compile = true;
+      else if (starts_with(a, "-Wl,"))
+            link = true;
+      else if (starts_with(a, "-g"))
+            compile = link = debug_lines = true;
+      else if (starts_with(a, "-O") || starts_with(a, "-W")
+               || starts_with(a, "-std=") || a == "-pthread"
+               || (a.size() > 2 && (starts_with(a, "-f") || starts_with(a, "-m"))))
+            compile = link = true;
+      if (compile)
+            compile_opts.push_back(a);
+      if (link)
+            link_opts.push_back(a);
+      return compile || link;
+}
+
 static void add_input(const std::string &path)
 {
       input in;
       in.path = path;
       in.kind = -1;
+      in.from_env = false;
       inputs.push_back(in);
 }
 
@@ -224,9 +294,14 @@ static void process_args(int argc, char **argv)
             return argv[++i];
       };
 
+      bool options = true;
       for (int i = 1; i < argc; i++) {
             std::string a = argv[i];
-            if (a == "-h" || a == "--help")
+            if (!options || a[0] != '-')
+                  add_input(a);
+            else if (a == "--")
+                  options = false;
+            else if (a == "-h" || a == "--help")
                   help();
             else if (a == "-v" || a == "--version")
                   version();
@@ -250,9 +325,11 @@ static void process_args(int argc, char **argv)
                   for (i++; i < argc; i++)
                         run_args.push_back(argv[i]);
             } else if (a == "-f" || a == "--free-coding")
-                  free_coding = 'f';
+                  other_coding = 'f';
             else if (a == "-m" || a == "--more-free")
-                  free_coding = 'm';
+                  other_coding = 'm';
+            else if (a == "-u" || a == "--unicode")
+                  other_coding = 'u';
             else if (a == "-i" || a == "--ignore-case")
                   convert_opts.push_back("-i");
             else if (a == "--old-sc")
@@ -266,6 +343,13 @@ static void process_args(int argc, char **argv)
                   number_option(v, 0, "error count");
                   translate_opts.push_back("-e");
                   translate_opts.push_back(v);
+            } else if (a == "--env") {
+                  const char *v = value_of(i, "no environment specified after `--env'");
+                  if (!env_name.empty())
+                        fatal("only one environment allowed");
+                  if (*v == '\0')
+                        fatal("empty environment name");
+                  env_name = v;
             } else if (a == "--linewidth") {
                   const char *v = value_of(i, "no line width specified");
                   number_option(v, 50, "line width");
@@ -278,12 +362,14 @@ static void process_args(int argc, char **argv)
                   (a[1] == 'I' ? include_opts : lib_dir_opts).push_back(a);
             else if (a.size() > 2 && starts_with(a, "-l"))
                   lib_opts.push_back(a);
-            else if (a[0] == '-')
+            else if (a == "-D" || a == "-U")
+                  compile_opts.push_back(a + value_of(i, "no macro name specified"));
+            else if (!cc_option(a))
                   fatal("invalid option `%s'; try %s --help", a.c_str(), invoked_as);
-            else
-                  add_input(a);
       }
 
+      if (debug_lines)
+            translate_opts.push_back("-g");
       if (inputs.empty())
             fatal("no input files; try %s --help", invoked_as);
       if (run_mode && compile_only)
@@ -306,6 +392,12 @@ static std::string base_name(const std::string &path)
       return b;
 }
 
+// as_operand: a path that no tool takes for an option.
+static std::string as_operand(const std::string &path)
+{
+      return path[0] == '-' ? "./" + path : path;
+}
+
 // same_file: whether two paths name one file; an existing file is compared
 // by its identity, so that a second name for it is caught too.
 static bool same_file(const std::string &a, const std::string &b)
@@ -314,6 +406,162 @@ static bool same_file(const std::string &a, const std::string &b)
       if (stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0)
             return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
       return a == b;
+}
+
+/*----------------------------------------------------------------------------
+ * Recognition of the representation
+ *
+ * The extension names the representation that an Algol file should hold
+ * (or -f, -m or -u, for other names); its head, the first 4096 bytes that
+ * the converter looks at too, may plainly show another one.  Only plain
+ * signs count: a letter followed by U+0332 COMBINING LOW LINE (an
+ * underlined keyword), a program that begins with a keyword between
+ * apostrophes or with a keyword as a plain word, and, when the beginning
+ * shows none of these, 'end' between apostrophes or the symbols of the
+ * publication form outside strings.
+ *--------------------------------------------------------------------------*/
+
+enum { LOOKS_UNKNOWN, LOOKS_CLASSIC, LOOKS_PUBLICATION, LOOKS_PLAIN };
+
+struct look {
+      int kind;               // LOOKS_...
+      int line;               // where the sign stands
+      std::string sign;       // the keyword or the symbol
+};
+
+static const size_t head_size = 4096;
+
+// Symbols of the publication form that no other representation has
+// outside strings: times, divide, less or equal, greater or equal, not
+// equal, the ten of exponents, and, or, not, implies, equivalent, up arrow.
+static const char *const publication_symbols[] = {
+      "\u00d7", "\u00f7", "\u2264", "\u2265", "\u2260", "\u23e8",
+      "\u2227", "\u2228", "\u00ac", "\u2283", "\u2261", "\u2191",
+};
+
+static bool is_blank(unsigned char c)
+{
+      return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+static bool is_letter(unsigned char c)
+{
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// opening_keyword: a keyword that a program or a precompiled procedure may
+// begin with.
+static bool opening_keyword(const std::string &word)
+{
+      static const char *const words[] = {
+            "begin", "comment", "procedure", "real", "integer", "boolean", "Boolean",
+      };
+      for (const char *w : words)
+            if (word == w)
+                  return true;
+      return false;
+}
+
+// look_at: which representation the head of a file plainly shows.
+static look look_at(const std::string &path)
+{
+      look lk = {LOOKS_UNKNOWN, 1, ""};
+      FILE *f = fopen(path.c_str(), "rb");
+      if (!f)
+            return lk;
+      std::string head(head_size, '\0');
+      head.resize(fread(head.data(), 1, head_size, f));
+      fclose(f);
+      auto line_at = [&](size_t i) { return 1 + (int)std::count(head.begin(), head.begin() + i, '\n'); };
+
+      for (size_t i = 1; i + 1 < head.size(); i++)
+            if ((unsigned char)head[i] == 0xCC && (unsigned char)head[i + 1] == 0xB2
+                && is_letter(head[i - 1]))
+                  return {LOOKS_PUBLICATION, line_at(i), "underlined keyword"};
+
+      // The first symbol, after a byte order mark and blanks.
+      size_t i = starts_with(head, "\xEF\xBB\xBF") ? 3 : 0;
+      while (i < head.size() && is_blank(head[i]))
+            i++;
+      size_t start = i;
+      std::string word;
+      if (i < head.size() && head[i] == '\'') {
+            for (i++; i < head.size() && (is_letter(head[i]) || head[i] == ' '); i++)
+                  if (head[i] != ' ')
+                        word += (char)tolower((unsigned char)head[i]);
+            if (i < head.size() && head[i] == '\'' && opening_keyword(word))
+                  return {LOOKS_CLASSIC, line_at(start), word};
+      } else {
+            for (; i < head.size() && is_letter(head[i]); i++)
+                  word += head[i];
+            if (i < head.size() && is_blank(head[i]) && opening_keyword(word))
+                  return {LOOKS_PLAIN, line_at(start), word};
+      }
+
+      // Signs further on, outside the strings of the reference form.
+      bool in_string = false;
+      for (i = start; i < head.size(); i++) {
+            if (head[i] == '"')
+                  in_string = !in_string;
+            if (in_string)
+                  continue;
+            if (head[i] == '\'' && i + 4 < head.size() && tolower((unsigned char)head[i + 1]) == 'e'
+                && tolower((unsigned char)head[i + 2]) == 'n'
+                && tolower((unsigned char)head[i + 3]) == 'd' && head[i + 4] == '\'')
+                  return {LOOKS_CLASSIC, line_at(i), "end"};
+            for (const char *sym : publication_symbols)
+                  if (head.compare(i, strlen(sym), sym) == 0)
+                        return {LOOKS_PUBLICATION, line_at(i), sym};
+      }
+      return lk;
+}
+
+// recognize: the representation of an Algol file, from its kind by name or
+// option and the look of its head.  A .alg or .a60 file that plainly holds
+// another representation is converted from it; where olcc cannot tell
+// (a .a60 file with plain keywords may be in the reference representation
+// or a free one) or an option says otherwise, one message names the
+// representation that the file looks like and what to do.  Returns false
+// after that message.
+static bool recognize(input &in)
+{
+      if (in.kind > K_FREE)
+            return true;
+      look lk = look_at(in.path);
+      size_t dot = in.path.find_last_of('.'), slash = in.path.find_last_of('/');
+      std::string stem = in.path;
+      if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1))
+            stem.erase(dot);
+      std::string remedy;
+      if (lk.kind == LOOKS_PUBLICATION && (in.kind == K_REFERENCE || in.kind == K_CLASSIC))
+            in.kind = K_PUBLICATION;
+      else if (lk.kind == LOOKS_CLASSIC && in.kind == K_REFERENCE)
+            in.kind = K_CLASSIC;
+      else if (lk.kind == LOOKS_PLAIN && in.kind == K_CLASSIC)
+            remedy = "name it `" + stem + ".alg' for the reference representation, "
+                  "or use -f or -m with another name for a free one";
+      else if (lk.kind == LOOKS_PLAIN && in.kind == K_PUBLICATION)
+            remedy = "name it `" + stem + ".alg' for the reference representation, "
+                  "or use -f or -m instead of -u for a free one";
+      else if (lk.kind == LOOKS_CLASSIC && in.kind == K_FREE)
+            remedy = "name it `" + stem + ".a60'";
+      else if (lk.kind == LOOKS_PUBLICATION && in.kind == K_FREE)
+            remedy = "use -u instead of -f or -m";
+      if (remedy.empty())
+            return true;
+
+      std::string what;
+      if (lk.kind == LOOKS_PUBLICATION)
+            what = "the publication representation (" + lk.sign + " on line "
+                  + std::to_string(lk.line) + ")";
+      else if (lk.kind == LOOKS_CLASSIC)
+            what = "the classic representation (keyword " + lk.sign
+                  + " between apostrophes on line " + std::to_string(lk.line) + ")";
+      else
+            what = "the reference representation or a free one (keyword `" + lk.sign
+                  + "' as a plain word on line " + std::to_string(lk.line) + ")";
+      error("`%s' looks like %s; %s", in.path.c_str(), what.c_str(), remedy.c_str());
+      return false;
 }
 
 // check_inputs: every input must be a readable file of a known kind.  All of
@@ -331,18 +579,44 @@ static void check_inputs(void)
                   bad = 1;
             } else if ((in.kind = file_kind(in.path)) < 0) {
                   error("unknown type of input file `%s'; use .alg, .a60, .c, .o or .a, "
-                        "or -f or -m for the free representations", in.path.c_str());
+                        "or -f or -m for the free representations and -u for the "
+                        "publication one", in.path.c_str());
                   bad = 1;
-            }
+            } else if (!recognize(in))
+                  bad = 1;
       }
       if (bad)
             exit(1);
 }
 
+// folder_of: the folder in which a path names a file.
+static std::string folder_of(const std::string &path)
+{
+      size_t slash = path.find_last_of('/');
+      return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// writable_folder: whether files can be made in a folder; errno tells why
+// not.
+static bool writable_folder(const std::string &dir)
+{
+      struct stat st;
+      if (stat(dir.c_str(), &st) != 0)
+            return false;
+      if (!S_ISDIR(st.st_mode)) {
+            errno = ENOTDIR;
+            return false;
+      }
+      return access(dir.c_str(), W_OK) == 0;
+}
+
 // check_output: an output must never replace one of the inputs or another
-// output of the same run.
+// output of the same run, and its folder must take it: that is said before
+// anything is built, not by a tool that fails halfway.
 static void check_output(const std::string &out, strings &taken)
 {
+      if (!writable_folder(folder_of(out)))
+            fatal("unable to write output file `%s' - %s", out.c_str(), strerror(errno));
       for (const input &in : inputs)
             if (same_file(out, in.path))
                   fatal("output file `%s' would replace input file `%s'",
@@ -368,7 +642,7 @@ static void plan_outputs(void)
       for (input &in : inputs) {
             bool algol = in.kind <= K_FREE;
             if (keep_c && algol) {
-                  in.kept_c = base_name(in.path) + ".c";
+                  in.kept_c = as_operand(base_name(in.path) + ".c");
                   check_output(in.kept_c, taken);
             }
             if (compile_only && in.kind != K_OBJECT) {
@@ -408,6 +682,9 @@ static void find_home(const char *argv0)
             include_dir = inst_include;
       if (access((lib_dir + "/libalgol.a").c_str(), F_OK) != 0)
             lib_dir = inst_lib;
+      bundled_dir = bin_dir + "/../share/algol60/environments";
+      if (access(bundled_dir.c_str(), F_OK) != 0)
+            bundled_dir = bin_dir + "/" + OLCC_REL_DATADIR + "/algol60/environments";
 }
 
 // need: a part of the system that this run uses must be there.
@@ -422,9 +699,14 @@ static void check_installation(void)
       bool algol = false, converted = false, compiled = false;
       for (const input &in : inputs) {
             algol |= in.kind <= K_FREE;
-            converted |= in.kind == K_CLASSIC || in.kind == K_FREE;
+            converted |= in.kind != K_REFERENCE && in.kind <= K_FREE;
             compiled |= in.kind != K_OBJECT;
       }
+      if (!compile_only)
+            for (const input &in : env_inputs) {
+                  algol |= in.kind == K_REFERENCE;
+                  compiled = true;
+            }
       if (algol)
             need(bin_dir + "/olpran", "translator", X_OK);
       if (converted)
@@ -433,6 +715,130 @@ static void check_installation(void)
             need(include_dir + "/algol.h", "runtime header", R_OK);
       if (!compile_only)
             need(lib_dir + "/libalgol.a", "runtime library", R_OK);
+}
+
+/*----------------------------------------------------------------------------
+ * Environments
+ *
+ * An environment is a folder: declarations.alg holds the headings of the
+ * procedures that a machine's programs use without declaring them, as
+ * top-level code procedure declarations; its other .alg files hold
+ * precompiled procedures, and its .c files code procedures in C.  The
+ * headings, joined into one line, go in front of the first line of every
+ * Algol file, so that they act as a block around the program and every line
+ * keeps its number; the procedures are built and linked from an archive, so
+ * that a procedure of the user's own of the same name takes their place.
+ *--------------------------------------------------------------------------*/
+
+// read_file: the whole text of a file; false after reporting a fault.
+static bool read_file(const std::string &path, std::string &text)
+{
+      FILE *f = fopen(path.c_str(), "rb");
+      if (!f) {
+            error("unable to open input file `%s' - %s", path.c_str(), strerror(errno));
+            return false;
+      }
+      text.clear();
+      char buf[8192];
+      size_t n;
+      while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            text.append(buf, n);
+      bool ok = !ferror(f);
+      if (!ok)
+            error("read error on `%s' - %s", path.c_str(), strerror(errno));
+      fclose(f);
+      return ok;
+}
+
+// folder_entries: the names in a folder, sorted, without the hidden ones;
+// false when it cannot be read (errno tells why).
+static bool folder_entries(const std::string &dir, strings &names)
+{
+      DIR *d = opendir(dir.c_str());
+      if (!d)
+            return false;
+      errno = 0;
+      while (struct dirent *e = readdir(d))
+            if (e->d_name[0] != '.')
+                  names.push_back(e->d_name);
+      int err = errno;
+      closedir(d);
+      errno = err;
+      std::sort(names.begin(), names.end());
+      return err == 0;
+}
+
+static bool is_folder(const std::string &path)
+{
+      struct stat st;
+      return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// unknown_environment: the names of the bundled environments, for the
+// message about a name that is none of them.
+static void unknown_environment(void)
+{
+      strings names, bundled;
+      if (folder_entries(bundled_dir, names))
+            for (const std::string &n : names)
+                  if (is_folder(bundled_dir + "/" + n))
+                        bundled.push_back(n);
+      std::string list;
+      for (const std::string &n : bundled)
+            list += (list.empty() ? "" : ", ") + n;
+      if (list.empty())
+            error("unknown environment `%s'; no environments are bundled", env_name.c_str());
+      else
+            error("unknown environment `%s'; the bundled environments are: %s",
+                  env_name.c_str(), list.c_str());
+      fatal("a folder of your own is named with a slash, as in --env ./%s", env_name.c_str());
+}
+
+// load_environment: finds the folder of --env, reads its declarations and
+// lists its procedures.
+static void load_environment(void)
+{
+      if (env_name.empty())
+            return;
+      if (env_name.find('/') == std::string::npos) {
+            env_dir = bundled_dir + "/" + env_name;
+            if (!is_folder(env_dir))
+                  unknown_environment();
+      } else {
+            env_dir = env_name;
+            struct stat st;
+            if (stat(env_dir.c_str(), &st) != 0)
+                  fatal("unable to open environment `%s' - %s", env_dir.c_str(), strerror(errno));
+            if (!S_ISDIR(st.st_mode))
+                  fatal("environment `%s' is not a folder", env_dir.c_str());
+      }
+
+      strings names;
+      if (!folder_entries(env_dir, names))
+            fatal("unable to read environment `%s' - %s", env_dir.c_str(), strerror(errno));
+      if (!std::binary_search(names.begin(), names.end(), "declarations.alg"))
+            fatal("environment `%s' has no declarations.alg", env_dir.c_str());
+      std::string text;
+      if (!read_file(env_dir + "/declarations.alg", text))
+            exit(1);
+
+      // One line, ending with a semicolon, then a blank before the program.
+      for (char &c : text)
+            if (c == '\n' || c == '\r')
+                  c = ' ';
+      size_t end = text.find_last_not_of(" \t\f\v");
+      text.erase(end == std::string::npos ? 0 : end + 1);
+      if (!text.empty())
+            env_prefix = text + (text.back() == ';' ? " " : "; ");
+
+      for (const std::string &n : names) {
+            input in;
+            in.path = env_dir + "/" + n;
+            in.kind = ends_with(n, ".alg") ? K_REFERENCE : ends_with(n, ".c") ? K_C : -1;
+            in.from_env = true;
+            if (in.kind >= 0 && n != "declarations.alg" && !is_folder(in.path))
+                  env_inputs.push_back(in);
+      }
 }
 
 static void make_tmp_dir(void)
@@ -445,7 +851,8 @@ static void make_tmp_dir(void)
       name.push_back('\0');
       char full[PATH_MAX];
       if (!mkdtemp(name.data()))
-            fatal("unable to create a temporary folder in `%s' - %s", base, strerror(errno));
+            fatal("unable to create a temporary folder in `%s' - %s; set TMPDIR to a "
+                  "folder you can write to", base, strerror(errno));
       // Tools run in other folders too, so the name must be absolute.
       if (!realpath(name.data(), full)) {
             int err = errno;
@@ -469,33 +876,28 @@ static void remove_tmp_dir(void)
       tmp_dir.clear();
 }
 
+// write_file: a file with the given text; false after reporting a fault.
+static bool write_file(const std::string &path, const std::string &text)
+{
+      FILE *out = fopen(path.c_str(), "wb");
+      if (!out) {
+            error("unable to open output file `%s' - %s", path.c_str(), strerror(errno));
+            return false;
+      }
+      bool ok = fwrite(text.data(), 1, text.size(), out) == text.size();
+      if (fclose(out) != 0)
+            ok = false;
+      if (!ok)
+            error("write error on `%s' - %s", path.c_str(), strerror(errno));
+      return ok;
+}
+
 // copy_file: with -S the generated C text is copied out of the temporary
 // folder once the translation has succeeded.
 static bool copy_file(const std::string &from, const std::string &to)
 {
-      FILE *in = fopen(from.c_str(), "rb");
-      if (!in) {
-            error("unable to open input file `%s' - %s", from.c_str(), strerror(errno));
-            return false;
-      }
-      FILE *out = fopen(to.c_str(), "wb");
-      if (!out) {
-            error("unable to open output file `%s' - %s", to.c_str(), strerror(errno));
-            fclose(in);
-            return false;
-      }
-      char buf[8192];
-      size_t n;
-      while ((n = fread(buf, 1, sizeof buf, in)) > 0)
-            if (fwrite(buf, 1, n, out) != n)
-                  break;
-      bool ok = !ferror(in) && !ferror(out);
-      fclose(in);
-      if (fclose(out) != 0)
-            ok = false;
-      if (!ok)
-            error("write error on `%s' - %s", to.c_str(), strerror(errno));
-      return ok;
+      std::string text;
+      return read_file(from, text) && write_file(to, text);
 }
 
 // make_dir: creates one folder, unless it is there already.
@@ -599,15 +1001,50 @@ static bool mirror_path(std::string &path, std::string &cwd, std::string &copy, 
  * Running tools
  *--------------------------------------------------------------------------*/
 
-static void forward_signal(int sig)
+// The signals that end olcc when nobody handles them, apart from SIGPIPE
+// (ignored: a reader that goes away must not end a run halfway) and those
+// that only a fault of olcc itself raises.  Whichever of them arrives, the
+// temporary folder is removed before olcc ends by the same signal.
+static const int ending_signals[] = {
+      SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
+      SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+};
+static sigset_t handled;              // those of them that olcc catches
+static struct sigaction pipe_action;  // SIGPIPE as olcc found it
+
+// on_signal: notes the signal; olcc ends at its next step (check_caught),
+// once the child that runs has ended, which is told of the signal too,
+// except of an interrupt or a quit: the terminal sends those to the child
+// by itself.
+static void on_signal(int sig)
 {
       caught_signal = sig;
-      if (child_pid > 0)
+      if (child_pid > 0 && sig != SIGINT && sig != SIGQUIT)
             kill(child_pid, sig);
 }
 
-// check_caught: after a child has ended, a termination signal that reached
-// olcc ends it too, without leaving the temporary folder behind.
+// catch_signals: catches the ending signals, except those that olcc's
+// caller had ignored (as for a command started with nohup or in the
+// background), which stay ignored for olcc and its children.
+static void catch_signals(void)
+{
+      struct sigaction act = {}, old;
+      act.sa_handler = on_signal;
+      sigfillset(&act.sa_mask);
+      sigemptyset(&handled);
+      for (int sig : ending_signals)
+            if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
+                  sigaction(sig, &act, nullptr);
+                  sigaddset(&handled, sig);
+            }
+      struct sigaction ign = {};
+      ign.sa_handler = SIG_IGN;
+      sigaction(SIGPIPE, &ign, &pipe_action);
+}
+
+// check_caught: a signal that reached olcc ends it now, without leaving the
+// temporary folder behind: the signal is raised again with its default
+// action, so that olcc's caller learns of it as of any other program's.
 static void check_caught(void)
 {
       int sig = caught_signal;
@@ -615,17 +1052,21 @@ static void check_caught(void)
             return;
       remove_tmp_dir();
       signal(sig, SIG_DFL);
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, sig);
+      sigprocmask(SIG_UNBLOCK, &one, nullptr);
       raise(sig);
       exit(128 + sig);
 }
 
 // run: runs argv[0] (searched in PATH when it holds no slash) with the
 // arguments, in folder cwd when it is not null.  Returns the wait status,
-// or -1 when the program could not be started (reported here).  While the
-// child runs, an interrupt from the terminal reaches only the child, as with
-// system(); olcc then cleans up after it.
+// or -1 when the program could not be started (reported here).  A child
+// ended by an interrupt or a quit ends olcc too.
 static int run(const strings &argv, const char *cwd)
 {
+      check_caught();
       std::vector<char *> args;
       for (const std::string &a : argv)
             args.push_back(const_cast<char *>(a.c_str()));
@@ -641,18 +1082,18 @@ static int run(const strings &argv, const char *cwd)
       fflush(stdout);
       fflush(stderr);
 
-      struct sigaction ign = {}, old_int, old_quit;
-      ign.sa_handler = SIG_IGN;
-      sigaction(SIGINT, &ign, &old_int);
-      sigaction(SIGQUIT, &ign, &old_quit);
-
+      // No signal is handled between the fork and the note of the child,
+      // so that every one reaches the child.
+      sigset_t old_mask;
+      sigprocmask(SIG_BLOCK, &handled, &old_mask);
       pid_t pid = fork();
       if (pid == 0) {
             close(report[0]);
-            signal(SIGINT, SIG_DFL);
-            signal(SIGQUIT, SIG_DFL);
-            signal(SIGTERM, SIG_DFL);
-            signal(SIGHUP, SIG_DFL);
+            for (int sig : ending_signals)
+                  if (sigismember(&handled, sig))
+                        signal(sig, SIG_DFL);
+            sigaction(SIGPIPE, &pipe_action, nullptr);
+            sigprocmask(SIG_SETMASK, &old_mask, nullptr);
             int err = 0;
             if (cwd && chdir(cwd) != 0)
                   err = errno;
@@ -664,12 +1105,14 @@ static int run(const strings &argv, const char *cwd)
             (void)written;
             _exit(127);
       }
+      if (pid > 0)
+            child_pid = pid;
+      sigprocmask(SIG_SETMASK, &old_mask, nullptr);
       close(report[1]);
       int status = -1;
       if (pid < 0)
             error("unable to run `%s' - %s", argv[0].c_str(), strerror(errno));
       else {
-            child_pid = pid;
             int err = 0;
             ssize_t got;
             while ((got = read(report[0], &err, sizeof err)) < 0 && errno == EINTR)
@@ -680,11 +1123,12 @@ static int run(const strings &argv, const char *cwd)
             if (got == (ssize_t)sizeof err) {
                   error("unable to run `%s' - %s", argv[0].c_str(), strerror(err));
                   status = -1;
-            }
+            } else if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGINT
+                                               || WTERMSIG(status) == SIGQUIT)
+                       && sigismember(&handled, WTERMSIG(status)))
+                  caught_signal = WTERMSIG(status);
       }
       close(report[0]);
-      sigaction(SIGINT, &old_int, nullptr);
-      sigaction(SIGQUIT, &old_quit, nullptr);
       check_caught();
       return status;
 }
@@ -720,16 +1164,50 @@ static strings words(const char *text)
       return w;
 }
 
-// cc_command: CC and CFLAGS from the environment; CFLAGS defaults to -O2
-// when it is not set at all.
-static strings cc_command(void)
+// Options that make the C code translated from Algol report an integer
+// overflow or an integer division by zero as a fault of the program instead
+// of computing on; the runtime library supplies the handlers they call.
+static const strings arithmetic_checks = {
+      "-fsanitize=signed-integer-overflow,integer-divide-by-zero",
+      "-fno-sanitize-recover=all",
+};
+static bool check_arithmetic;         // libalgol.a has those handlers
+
+// runtime_checks_arithmetic: whether the runtime library defines the
+// handlers of arithmetic_checks; its index of symbols (the first member of
+// the archive) tells.  A runtime without them would leave every program
+// unlinkable, so the checks are then left out.
+static bool runtime_checks_arithmetic(void)
+{
+      static const char handler[] = "__ubsan_handle_add_overflow_abort";
+      FILE *f = fopen((lib_dir + "/libalgol.a").c_str(), "rb");
+      if (!f)
+            return false;
+      char head[8 + 60];
+      bool found = false;
+      if (fread(head, 1, sizeof head, f) == sizeof head && memcmp(head, "!<arch>\n", 8) == 0
+          && head[8] == '/' && head[9] != '/') {
+            long size = strtol(head + 8 + 48, nullptr, 10);
+            std::string index(size > 0 ? size : 0, '\0');
+            if (size > 0 && fread(index.data(), 1, size, f) == (size_t)size)
+                  found = index.find(std::string(handler, sizeof handler)) != std::string::npos;
+      }
+      fclose(f);
+      return found;
+}
+
+// cc_command: CC from the environment, the given options, then CFLAGS from
+// the environment.  When CFLAGS is not set at all it is -O2, or nothing with
+// -g, so that the debugger finds every line and every variable.
+static strings cc_command(const strings &opts)
 {
       const char *cc = getenv("CC");
       strings cmd = words(cc && *cc ? cc : "cc");
       if (cmd.empty())
             cmd.push_back("cc");
+      cmd.insert(cmd.end(), opts.begin(), opts.end());
       const char *cflags = getenv("CFLAGS");
-      for (const std::string &w : words(cflags ? cflags : "-O2"))
+      for (const std::string &w : words(cflags ? cflags : debug_lines ? "" : "-O2"))
             cmd.push_back(w);
       return cmd;
 }
@@ -739,29 +1217,50 @@ static strings cc_command(void)
  *--------------------------------------------------------------------------*/
 
 // convert: tuvolk turns a file of the classic or a free representation into
-// the reference representation, placed so that olpran can read it under the
-// user's own path (mirror_path).
-static bool convert(input &in, int n, std::string &algol_path, std::string &cwd)
+// the reference representation, written to copy.
+static bool convert(const input &in, const std::string &copy)
 {
-      std::string copy;
-      algol_path = in.path;
-      if (!mirror_path(algol_path, cwd, copy, n))
-            return false;
       std::string tool = bin_dir + "/tuvolk";
       strings argv = {tool};
       if (in.kind == K_FREE)
-            argv.push_back(free_coding == 'm' ? "-m" : "-f");
+            argv.push_back(other_coding == 'm' ? "-m" : "-f");
+      else if (in.kind == K_PUBLICATION)
+            argv.push_back("-u");
       argv.insert(argv.end(), convert_opts.begin(), convert_opts.end());
-      argv.insert(argv.end(), {"-o", copy, in.path});
+      argv.insert(argv.end(), {"-o", copy, as_operand(in.path)});
       return succeeded(run(argv, nullptr), tool);
+}
+
+// prepare: the path under which olpran reads an Algol file, and the folder
+// it runs in (empty for the current one).  That is the file itself, or a
+// copy converted to the reference representation and/or headed by the
+// environment's declarations, which olpran reads under the user's own path
+// (mirror_path), so that its messages and the program's fault reports name
+// the user's file.
+static bool prepare(const input &in, int n, std::string &path, std::string &cwd)
+{
+      path = as_operand(in.path);
+      cwd.clear();
+      bool declare = !env_prefix.empty() && !in.from_env;
+      if (in.kind == K_REFERENCE && !declare)
+            return true;
+      std::string copy, text;
+      if (!mirror_path(path, cwd, copy, n))
+            return false;
+      if (in.kind != K_REFERENCE && !convert(in, copy))
+            return false;
+      if (!declare)
+            return true;
+      return read_file(in.kind == K_REFERENCE ? in.path : copy, text)
+            && write_file(copy, env_prefix + text);
 }
 
 // translate: olpran writes the C text of an Algol file into the temporary
 // folder; its diagnostics reach the user unchanged.
 static bool translate(input &in, int n)
 {
-      std::string path = in.path, cwd;
-      if (in.kind != K_REFERENCE && !convert(in, n, path, cwd))
+      std::string path, cwd;
+      if (!prepare(in, n, path, cwd))
             return false;
       in.c_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".c";
       std::string tool = bin_dir + "/olpran";
@@ -780,12 +1279,33 @@ static bool translate(input &in, int n)
       return true;
 }
 
+// keep_hint: where to see the C code translated from a file, for a C
+// compiler that failed on it: option -S, where -S can keep it.
+static std::string keep_hint(const input &in)
+{
+      if (!in.kept_c.empty())
+            return " (kept in `" + in.kept_c + "')";
+      if (in.from_env)
+            return "";
+      std::string kept = base_name(in.path) + ".c";
+      for (const input &other : inputs)
+            if (same_file(kept, other.path))
+                  return " (option -S keeps that code in `" + kept
+                        + "' when that is not one of the input files)";
+      if (!writable_folder("."))
+            return " (option -S keeps that code in `" + kept
+                  + "' when olcc runs in a folder you can write to)";
+      return " (option -S keeps that code in `" + kept + "')";
+}
+
 // compile: the C compiler turns a C file into an object file.
 static bool compile(input &in, int n)
 {
       if (in.o_file.empty())
             in.o_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".o";
-      strings argv = cc_command();
+      bool translated = in.kind <= K_FREE;
+      strings argv = cc_command(translated && check_arithmetic ? arithmetic_checks : strings());
+      argv.insert(argv.end(), compile_opts.begin(), compile_opts.end());
       argv.insert(argv.end(), include_opts.begin(), include_opts.end());
       argv.insert(argv.end(), {"-I" + include_dir, "-c", "-o", in.o_file, in.c_file});
       if (succeeded(run(argv, nullptr), argv[0]))
@@ -794,26 +1314,56 @@ static bool compile(input &in, int n)
             error("C compiler `%s' failed on `%s'", argv[0].c_str(), in.path.c_str());
       else
             error("C compiler `%s' failed on the C code translated from `%s'%s",
-                  argv[0].c_str(), in.path.c_str(),
-                  in.kept_c.empty() ? " (option -S keeps that code)" : "");
+                  argv[0].c_str(), in.path.c_str(), keep_hint(in).c_str());
       return false;
+}
+
+// build: the object file of one input.
+static bool build(input &in, int n)
+{
+      if (in.kind == K_OBJECT) {
+            in.o_file = as_operand(in.path);
+            return true;
+      }
+      if (in.kind == K_C)
+            in.c_file = as_operand(in.path);
+      else if (!translate(in, n))
+            return false;
+      return compile(in, n);
+}
+
+// build_environment: the environment's procedures, compiled and gathered
+// into one archive for the link; n is the number of the last input.
+static bool build_environment(int n)
+{
+      bool ok = true;
+      strings argv = {"ar", "rcs", env_archive = tmp_dir + "/environment.a"};
+      for (input &in : env_inputs)
+            if (build(in, ++n))
+                  argv.push_back(in.o_file);
+            else
+                  ok = false;
+      return ok && succeeded(run(argv, nullptr), argv[0]);
 }
 
 // link: all objects, the user's libraries, the runtime and the C library's
 // mathematics into one program.
 static bool link(const std::string &program)
 {
-      strings argv = cc_command();
+      strings argv = cc_command({});
       const char *ldflags = getenv("LDFLAGS");
       if (ldflags)
             for (const std::string &w : words(ldflags))
                   argv.push_back(w);
+      argv.insert(argv.end(), link_opts.begin(), link_opts.end());
       argv.insert(argv.end(), {"-o", program});
       for (const input &in : inputs)
             argv.push_back(in.o_file);
       argv.insert(argv.end(), lib_dir_opts.begin(), lib_dir_opts.end());
       argv.push_back("-L" + lib_dir);
       argv.insert(argv.end(), lib_opts.begin(), lib_opts.end());
+      if (!env_archive.empty())
+            argv.push_back(env_archive);
       argv.insert(argv.end(), {"-lalgol", "-lm"});
       if (succeeded(run(argv, nullptr), argv[0]))
             return true;
@@ -823,7 +1373,7 @@ static bool link(const std::string &program)
 
 // run_program: the -r mode's last step; the program's exit status becomes
 // olcc's, and a program killed by a signal gives 128 plus its number, as a
-// shell does.
+// shell does (an interrupt from the terminal ends olcc by it, see run).
 static int run_program(const std::string &program)
 {
       strings argv = {program};
@@ -832,9 +1382,11 @@ static int run_program(const std::string &program)
       if (status == -1)
             return 1;
       if (WIFSIGNALED(status)) {
+            // A program whose reader went away ends quietly, as in a shell.
             int sig = WTERMSIG(status);
-            error("program `%s' terminated by signal %d (%s)", run_file.c_str(), sig,
-                  strsignal(sig));
+            if (sig != SIGPIPE)
+                  error("program `%s' terminated by signal %d (%s)", run_file.c_str(), sig,
+                        strsignal(sig));
             return 128 + sig;
       }
       return WEXITSTATUS(status);
@@ -849,33 +1401,22 @@ int main(int argc, char **argv)
       check_inputs();
       plan_outputs();
       find_home(argc > 0 ? argv[0] : "");
+      load_environment();
       check_installation();
+      check_arithmetic = runtime_checks_arithmetic();
 
-      struct sigaction fwd = {};
-      fwd.sa_handler = forward_signal;
-      sigaction(SIGTERM, &fwd, nullptr);
-      sigaction(SIGHUP, &fwd, nullptr);
+      catch_signals();
       make_tmp_dir();
 
       // Translate and compile every file, so that one run reports the
       // faults of all of them; link only when all succeeded.
       bool ok = true;
       int n = 0;
-      for (input &in : inputs) {
-            n++;
-            if (in.kind == K_OBJECT) {
-                  in.o_file = in.path;
-                  continue;
-            }
-            if (in.kind == K_C)
-                  in.c_file = in.path;
-            else if (!translate(in, n)) {
+      for (input &in : inputs)
+            if (!build(in, ++n))
                   ok = false;
-                  continue;
-            }
-            if (!compile(in, n))
-                  ok = false;
-      }
+      if (ok && !compile_only && !env_inputs.empty())
+            ok = build_environment(n);
 
       int status = ok ? 0 : 1;
       if (ok && !compile_only) {
@@ -894,5 +1435,6 @@ int main(int argc, char **argv)
                   status = run_program(program);
       }
       remove_tmp_dir();
+      check_caught();
       return status;
 }
