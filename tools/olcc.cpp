@@ -5,9 +5,12 @@
 // when it is written in another one, translated to C by olpran, and compiled
 // by the system's C compiler against the runtime library; C files are
 // compiled, object files and libraries are passed on, and everything is
-// linked into one executable.  The translator, the converter, algol.h and
-// libalgol.a are found next to this program (bin/, ../include, ../lib), so the
-// same binary works from the build tree and from an installed prefix.
+// linked into one executable.  With --env, every Algol file is translated
+// inside a machine's environment of standard procedures, which are linked
+// too.  The translator, the converter, algol.h, libalgol.a and the bundled
+// environments are found next to this program (bin/, ../include, ../lib,
+// ../share), so the same binary works from the build tree and from an
+// installed prefix.
 //
 // Tools are started with fork and execvp, never through a shell: file names
 // and arguments reach them exactly as given.  Intermediate files live in a
@@ -23,6 +26,9 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <limits.h>
@@ -42,6 +48,9 @@
 #ifndef OLCC_REL_INCLUDEDIR
 #define OLCC_REL_INCLUDEDIR "../include"
 #endif
+#ifndef OLCC_REL_DATADIR
+#define OLCC_REL_DATADIR "../share"
+#endif
 
 typedef std::vector<std::string> strings;
 
@@ -54,6 +63,7 @@ struct input {
       std::string c_file;     // the C text compiled for it (Algol and C files)
       std::string kept_c;     // with -S: where the generated C text is kept
       std::string o_file;     // its object file, or the file itself (K_OBJECT)
+      bool from_env;          // one of the environment's own procedures
 };
 
 // Options, set by the command line.
@@ -68,11 +78,20 @@ static int free_coding;               // 0, or tuvolk's option letter 'f' or 'm'
 static strings convert_opts;          // passed to tuvolk
 static strings translate_opts;        // passed to olpran
 static strings include_opts, lib_dir_opts, lib_opts;   // -I, -L, -l
+static std::string env_name;          // --env, as given
+
+// The environment: its folder, the text put in front of every Algol file,
+// and its precompiled and C code procedures, linked through one archive.
+static std::string env_dir;
+static std::string env_prefix;
+static std::vector<input> env_inputs;
+static std::string env_archive;
 
 static const char *invoked_as = "olcc";
 
 // Places, found at run time.
 static std::string bin_dir, include_dir, lib_dir;
+static std::string bundled_dir;       // the bundled environments
 static std::string tmp_dir;           // empty until created
 
 // The child being waited for, and a termination signal that reached us.
@@ -128,6 +147,11 @@ static const char *help_lines[] = {
       "   -c                   compile only: write x.o for each x.alg, x.a60 and x.c",
       "   -e nnn, --errormax nnn",
       "                        translator's maximal error allowance (0 <= nnn <= 255)",
+      "   --env name           translate every Algol file in the environment name,",
+      "                        which declares a machine's standard procedures,",
+      "                        and link its procedures; name is a bundled",
+      "                        environment, or a folder of your own when it holds",
+      "                        a slash (./name)",
       "   -f, --free-coding    files of other types are Algol 60 in the free",
       "                        representation (excluding operators)",
       "   -h, --help           display this help information and exit(0)",
@@ -212,6 +236,7 @@ static void add_input(const std::string &path)
       input in;
       in.path = path;
       in.kind = -1;
+      in.from_env = false;
       inputs.push_back(in);
 }
 
@@ -266,6 +291,13 @@ static void process_args(int argc, char **argv)
                   number_option(v, 0, "error count");
                   translate_opts.push_back("-e");
                   translate_opts.push_back(v);
+            } else if (a == "--env") {
+                  const char *v = value_of(i, "no environment specified after `--env'");
+                  if (!env_name.empty())
+                        fatal("only one environment allowed");
+                  if (*v == '\0')
+                        fatal("empty environment name");
+                  env_name = v;
             } else if (a == "--linewidth") {
                   const char *v = value_of(i, "no line width specified");
                   number_option(v, 50, "line width");
@@ -408,6 +440,9 @@ static void find_home(const char *argv0)
             include_dir = inst_include;
       if (access((lib_dir + "/libalgol.a").c_str(), F_OK) != 0)
             lib_dir = inst_lib;
+      bundled_dir = bin_dir + "/../share/algol60/environments";
+      if (access(bundled_dir.c_str(), F_OK) != 0)
+            bundled_dir = bin_dir + "/" + OLCC_REL_DATADIR + "/algol60/environments";
 }
 
 // need: a part of the system that this run uses must be there.
@@ -425,6 +460,11 @@ static void check_installation(void)
             converted |= in.kind == K_CLASSIC || in.kind == K_FREE;
             compiled |= in.kind != K_OBJECT;
       }
+      if (!compile_only)
+            for (const input &in : env_inputs) {
+                  algol |= in.kind == K_REFERENCE;
+                  compiled = true;
+            }
       if (algol)
             need(bin_dir + "/olpran", "translator", X_OK);
       if (converted)
@@ -433,6 +473,130 @@ static void check_installation(void)
             need(include_dir + "/algol.h", "runtime header", R_OK);
       if (!compile_only)
             need(lib_dir + "/libalgol.a", "runtime library", R_OK);
+}
+
+/*----------------------------------------------------------------------------
+ * Environments
+ *
+ * An environment is a folder: declarations.alg holds the headings of the
+ * procedures that a machine's programs use without declaring them, as
+ * top-level code procedure declarations; its other .alg files hold
+ * precompiled procedures, and its .c files code procedures in C.  The
+ * headings, joined into one line, go in front of the first line of every
+ * Algol file, so that they act as a block around the program and every line
+ * keeps its number; the procedures are built and linked from an archive, so
+ * that a procedure of the user's own of the same name takes their place.
+ *--------------------------------------------------------------------------*/
+
+// read_file: the whole text of a file; false after reporting a fault.
+static bool read_file(const std::string &path, std::string &text)
+{
+      FILE *f = fopen(path.c_str(), "rb");
+      if (!f) {
+            error("unable to open input file `%s' - %s", path.c_str(), strerror(errno));
+            return false;
+      }
+      text.clear();
+      char buf[8192];
+      size_t n;
+      while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            text.append(buf, n);
+      bool ok = !ferror(f);
+      if (!ok)
+            error("read error on `%s' - %s", path.c_str(), strerror(errno));
+      fclose(f);
+      return ok;
+}
+
+// folder_entries: the names in a folder, sorted, without the hidden ones;
+// false when it cannot be read (errno tells why).
+static bool folder_entries(const std::string &dir, strings &names)
+{
+      DIR *d = opendir(dir.c_str());
+      if (!d)
+            return false;
+      errno = 0;
+      while (struct dirent *e = readdir(d))
+            if (e->d_name[0] != '.')
+                  names.push_back(e->d_name);
+      int err = errno;
+      closedir(d);
+      errno = err;
+      std::sort(names.begin(), names.end());
+      return err == 0;
+}
+
+static bool is_folder(const std::string &path)
+{
+      struct stat st;
+      return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// unknown_environment: the names of the bundled environments, for the
+// message about a name that is none of them.
+static void unknown_environment(void)
+{
+      strings names, bundled;
+      if (folder_entries(bundled_dir, names))
+            for (const std::string &n : names)
+                  if (is_folder(bundled_dir + "/" + n))
+                        bundled.push_back(n);
+      std::string list;
+      for (const std::string &n : bundled)
+            list += (list.empty() ? "" : ", ") + n;
+      if (list.empty())
+            error("unknown environment `%s'; no environments are bundled", env_name.c_str());
+      else
+            error("unknown environment `%s'; the bundled environments are: %s",
+                  env_name.c_str(), list.c_str());
+      fatal("a folder of your own is named with a slash, as in --env ./%s", env_name.c_str());
+}
+
+// load_environment: finds the folder of --env, reads its declarations and
+// lists its procedures.
+static void load_environment(void)
+{
+      if (env_name.empty())
+            return;
+      if (env_name.find('/') == std::string::npos) {
+            env_dir = bundled_dir + "/" + env_name;
+            if (!is_folder(env_dir))
+                  unknown_environment();
+      } else {
+            env_dir = env_name;
+            struct stat st;
+            if (stat(env_dir.c_str(), &st) != 0)
+                  fatal("unable to open environment `%s' - %s", env_dir.c_str(), strerror(errno));
+            if (!S_ISDIR(st.st_mode))
+                  fatal("environment `%s' is not a folder", env_dir.c_str());
+      }
+
+      strings names;
+      if (!folder_entries(env_dir, names))
+            fatal("unable to read environment `%s' - %s", env_dir.c_str(), strerror(errno));
+      if (!std::binary_search(names.begin(), names.end(), "declarations.alg"))
+            fatal("environment `%s' has no declarations.alg", env_dir.c_str());
+      std::string text;
+      if (!read_file(env_dir + "/declarations.alg", text))
+            exit(1);
+
+      // One line, ending with a semicolon, then a blank before the program.
+      for (char &c : text)
+            if (c == '\n' || c == '\r')
+                  c = ' ';
+      size_t end = text.find_last_not_of(" \t\f\v");
+      text.erase(end == std::string::npos ? 0 : end + 1);
+      if (!text.empty())
+            env_prefix = text + (text.back() == ';' ? " " : "; ");
+
+      for (const std::string &n : names) {
+            input in;
+            in.path = env_dir + "/" + n;
+            in.kind = ends_with(n, ".alg") ? K_REFERENCE : ends_with(n, ".c") ? K_C : -1;
+            in.from_env = true;
+            if (in.kind >= 0 && n != "declarations.alg" && !is_folder(in.path))
+                  env_inputs.push_back(in);
+      }
 }
 
 static void make_tmp_dir(void)
@@ -469,33 +633,28 @@ static void remove_tmp_dir(void)
       tmp_dir.clear();
 }
 
+// write_file: a file with the given text; false after reporting a fault.
+static bool write_file(const std::string &path, const std::string &text)
+{
+      FILE *out = fopen(path.c_str(), "wb");
+      if (!out) {
+            error("unable to open output file `%s' - %s", path.c_str(), strerror(errno));
+            return false;
+      }
+      bool ok = fwrite(text.data(), 1, text.size(), out) == text.size();
+      if (fclose(out) != 0)
+            ok = false;
+      if (!ok)
+            error("write error on `%s' - %s", path.c_str(), strerror(errno));
+      return ok;
+}
+
 // copy_file: with -S the generated C text is copied out of the temporary
 // folder once the translation has succeeded.
 static bool copy_file(const std::string &from, const std::string &to)
 {
-      FILE *in = fopen(from.c_str(), "rb");
-      if (!in) {
-            error("unable to open input file `%s' - %s", from.c_str(), strerror(errno));
-            return false;
-      }
-      FILE *out = fopen(to.c_str(), "wb");
-      if (!out) {
-            error("unable to open output file `%s' - %s", to.c_str(), strerror(errno));
-            fclose(in);
-            return false;
-      }
-      char buf[8192];
-      size_t n;
-      while ((n = fread(buf, 1, sizeof buf, in)) > 0)
-            if (fwrite(buf, 1, n, out) != n)
-                  break;
-      bool ok = !ferror(in) && !ferror(out);
-      fclose(in);
-      if (fclose(out) != 0)
-            ok = false;
-      if (!ok)
-            error("write error on `%s' - %s", to.c_str(), strerror(errno));
-      return ok;
+      std::string text;
+      return read_file(from, text) && write_file(to, text);
 }
 
 // make_dir: creates one folder, unless it is there already.
@@ -739,14 +898,9 @@ static strings cc_command(void)
  *--------------------------------------------------------------------------*/
 
 // convert: tuvolk turns a file of the classic or a free representation into
-// the reference representation, placed so that olpran can read it under the
-// user's own path (mirror_path).
-static bool convert(input &in, int n, std::string &algol_path, std::string &cwd)
+// the reference representation, written to copy.
+static bool convert(const input &in, const std::string &copy)
 {
-      std::string copy;
-      algol_path = in.path;
-      if (!mirror_path(algol_path, cwd, copy, n))
-            return false;
       std::string tool = bin_dir + "/tuvolk";
       strings argv = {tool};
       if (in.kind == K_FREE)
@@ -756,12 +910,36 @@ static bool convert(input &in, int n, std::string &algol_path, std::string &cwd)
       return succeeded(run(argv, nullptr), tool);
 }
 
+// prepare: the path under which olpran reads an Algol file, and the folder
+// it runs in (empty for the current one).  That is the file itself, or a
+// copy converted to the reference representation and/or headed by the
+// environment's declarations, which olpran reads under the user's own path
+// (mirror_path), so that its messages and the program's fault reports name
+// the user's file.
+static bool prepare(const input &in, int n, std::string &path, std::string &cwd)
+{
+      path = in.path;
+      cwd.clear();
+      bool declare = !env_prefix.empty() && !in.from_env;
+      if (in.kind == K_REFERENCE && !declare)
+            return true;
+      std::string copy, text;
+      if (!mirror_path(path, cwd, copy, n))
+            return false;
+      if (in.kind != K_REFERENCE && !convert(in, copy))
+            return false;
+      if (!declare)
+            return true;
+      return read_file(in.kind == K_REFERENCE ? in.path : copy, text)
+            && write_file(copy, env_prefix + text);
+}
+
 // translate: olpran writes the C text of an Algol file into the temporary
 // folder; its diagnostics reach the user unchanged.
 static bool translate(input &in, int n)
 {
-      std::string path = in.path, cwd;
-      if (in.kind != K_REFERENCE && !convert(in, n, path, cwd))
+      std::string path, cwd;
+      if (!prepare(in, n, path, cwd))
             return false;
       in.c_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".c";
       std::string tool = bin_dir + "/olpran";
@@ -799,6 +977,34 @@ static bool compile(input &in, int n)
       return false;
 }
 
+// build: the object file of one input.
+static bool build(input &in, int n)
+{
+      if (in.kind == K_OBJECT) {
+            in.o_file = in.path;
+            return true;
+      }
+      if (in.kind == K_C)
+            in.c_file = in.path;
+      else if (!translate(in, n))
+            return false;
+      return compile(in, n);
+}
+
+// build_environment: the environment's procedures, compiled and gathered
+// into one archive for the link; n is the number of the last input.
+static bool build_environment(int n)
+{
+      bool ok = true;
+      strings argv = {"ar", "rcs", env_archive = tmp_dir + "/environment.a"};
+      for (input &in : env_inputs)
+            if (build(in, ++n))
+                  argv.push_back(in.o_file);
+            else
+                  ok = false;
+      return ok && succeeded(run(argv, nullptr), argv[0]);
+}
+
 // link: all objects, the user's libraries, the runtime and the C library's
 // mathematics into one program.
 static bool link(const std::string &program)
@@ -814,6 +1020,8 @@ static bool link(const std::string &program)
       argv.insert(argv.end(), lib_dir_opts.begin(), lib_dir_opts.end());
       argv.push_back("-L" + lib_dir);
       argv.insert(argv.end(), lib_opts.begin(), lib_opts.end());
+      if (!env_archive.empty())
+            argv.push_back(env_archive);
       argv.insert(argv.end(), {"-lalgol", "-lm"});
       if (succeeded(run(argv, nullptr), argv[0]))
             return true;
@@ -849,6 +1057,7 @@ int main(int argc, char **argv)
       check_inputs();
       plan_outputs();
       find_home(argc > 0 ? argv[0] : "");
+      load_environment();
       check_installation();
 
       struct sigaction fwd = {};
@@ -861,21 +1070,11 @@ int main(int argc, char **argv)
       // faults of all of them; link only when all succeeded.
       bool ok = true;
       int n = 0;
-      for (input &in : inputs) {
-            n++;
-            if (in.kind == K_OBJECT) {
-                  in.o_file = in.path;
-                  continue;
-            }
-            if (in.kind == K_C)
-                  in.c_file = in.path;
-            else if (!translate(in, n)) {
+      for (input &in : inputs)
+            if (!build(in, ++n))
                   ok = false;
-                  continue;
-            }
-            if (!compile(in, n))
-                  ok = false;
-      }
+      if (ok && !compile_only && !env_inputs.empty())
+            ok = build_environment(n);
 
       int status = ok ? 0 : 1;
       if (ok && !compile_only) {

@@ -48,7 +48,7 @@ case $group in
 cli)
   check 0 "*" "$olcc" --help
   head -n 1 out | grep -q '^Usage: .*olcc \[options\.\.\.\] file\.\.\.' || fail "help: usage line"
-  for opt in -c -S -o -r -f -m -i -e --linewidth -w -v; do
+  for opt in -c -S -o -r -f -m -i -e --env --linewidth -w -v; do
     grep -qe "^   $opt" out || fail "help does not explain $opt"
   done
   check 0 "*" "$olcc" -v
@@ -226,6 +226,72 @@ convert)
   check 1 "" "$olcc" --old-ten -r old.a60
   check 0 "" "$olcc" -S -c -m -i hello.free
   [ -f hello.c ] && [ -f hello.o ] || fail "-S -c on a free file: hello.c or hello.o missing"
+  ;;
+
+env)
+  # The environment's headings act as a block around the program, whose
+  # lines keep their numbers; its Algol and C procedures are linked, and
+  # one of them calls the other.
+  check 1 "hi6 4.5 " "$olcc" --env ./myenv -r envuse.alg
+  err_has "fault: stop 4"
+  err_has "in main_program at envuse.alg:4"
+  # The program's own procedure of the same name is used, and so is a C
+  # code procedure of the user's own.
+  check 0 "7 6 " "$olcc" --env ./myenv -r envown.alg
+  sed 's/3 \*/10 */' myenv/triple.c > mytriple.c
+  check 0 "7 20 " "$olcc" --env ./myenv mytriple.c -r envown.alg
+  check 1 "" "$olcc" -r envown.alg
+  err_has "identifier \`triple' not declared"
+  # Messages are those of the file alone, converted or not, named as given.
+  "$bin/olpran" -o undeclared.c undeclared.alg 2> olpran.err
+  check 1 "" "$olcc" --env ./myenv undeclared.alg
+  cmp -s err olpran.err || { fail "--env changed olpran's messages"; diff olpran.err err >&2; }
+  check 1 "" "$olcc" --env "$PWD/myenv" sub/undeclared.a60
+  err_has "sub/undeclared.a60:3: identifier \`x' not declared (see line 2)"
+  err_lacks "$TMPDIR"
+  # -c translates in the environment; the link brings its procedures.
+  check 0 "" "$olcc" --env ./myenv -c envown.alg
+  check 0 "" "$olcc" --env myenv/ -o envown envown.o
+  check 0 "7 6 " ./envown
+  # A fault in one of the environment's procedures is reported there.
+  cp -R myenv badenv && echo 'procedure oops; x := 1;' > badenv/oops.alg
+  check 1 "" "$olcc" --env ./badenv -r envown.alg
+  err_has "badenv/oops.alg:1: identifier \`x' not declared"
+  # Bundled environments lie in share/algol60/environments beside bin/;
+  # a name without a slash is one of them.
+  mkdir -p inst/bin inst/share/algol60/environments/other
+  cp "$olcc" "$bin/olpran" "$bin/tuvolk" inst/bin/
+  ln -s "$bin/../include" inst/include && ln -s "$bin/../lib" inst/lib
+  cp -R myenv inst/share/algol60/environments/demo
+  check 0 "7 6 " inst/bin/olcc --env demo -r envown.alg
+  check 1 "" inst/bin/olcc --env myenv envown.alg
+  err_has "olcc: unknown environment \`myenv'; the bundled environments are: demo, other"
+  err_has "olcc: a folder of your own is named with a slash, as in --env ./myenv"
+  rm -r inst/share
+  check 1 "" inst/bin/olcc --env demo envown.alg
+  err_has "olcc: unknown environment \`demo'; no environments are bundled"
+  # Faults of the folder and of the command line.
+  mkdir empty dirdecl dirdecl/declarations.alg
+  while IFS='|' read -r dir message; do
+    check 1 "" "$olcc" --env "$dir" hello.alg
+    err_has "olcc: $message"
+  done <<'ROWS'
+./nosuch|unable to open environment `./nosuch' - No such file or directory
+./hello.alg|environment `./hello.alg' is not a folder
+./empty|environment `./empty' has no declarations.alg
+./dirdecl|read error on `./dirdecl/declarations.alg' - Is a directory
+ROWS
+  if [ "$(id -u)" != 0 ]; then
+    chmod 0 empty
+    check 1 "" "$olcc" --env ./empty hello.alg
+    err_has "olcc: unable to read environment \`./empty' - Permission denied"
+    chmod 755 empty
+  fi
+  check 1 "" "$olcc" --env ./myenv --env ./myenv hello.alg
+  err_has "olcc: only one environment allowed"
+  check 1 "" "$olcc" hello.alg --env
+  err_has "olcc: no environment specified after \`--env'"
+  [ ! -e a.out ] || fail "a failed --env wrote a.out"
   ;;
 
 *)
