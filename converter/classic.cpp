@@ -17,9 +17,9 @@ void copy_spaces(int flag) {
 }
 
 // White space between the two characters of a pair: allowed, and written
-// ahead of the symbol, in the classic representation; in the free ones it
-// ends the first character's symbol.
-static void skip_white_space() { copy_spaces(!free_coding); }
+// ahead of the symbol, in the classic representation; in the free and the
+// publication ones it ends the first character's symbol.
+static void skip_white_space() { copy_spaces(!free_coding && !unicode); }
 
 static void one_char(int sym) {
   put_sym(sym, 0);
@@ -90,12 +90,48 @@ static void apostrophe_word() {
   if (sym == S_COMMENT) copy_comment();
 }
 
-// string: '"' { character } '"' | '`' { character } "'"
-// The text is copied as it is, backslash pairs included. A string left open
-// is closed at the end of the input.
-static void string(int closing) {
-  one_char(S_QUOTE);
-  while (c != END_OF_INPUT && c != closing) {
+void pass_char(int ch) {
+  if (ch < 0x80 || !unicode) {
+    put_sym(S_CHAR, ch);
+    return;
+  }
+  char buf[8];
+  for (const char *p = utf8(ch, buf); *p; p++) put_sym(S_CHAR, (unsigned char)*p);
+}
+
+static void pass_quote(int ch, int ch2) {
+  pass_char(ch);
+  if (ch2 != 0) pass_char(ch2);
+}
+
+// string: open { character | string } close
+// The text is copied as it is, backslash pairs included. When the quotes
+// differ, a quote that opens a string inside a string opens a nested one, whose
+// quotes are characters of the outer string; a closing quote closes the
+// innermost. A string left open is closed at the end of the input.
+void copy_string(int open, int open2, int close, int close2) {
+  put_sym(S_QUOTE, 0);
+  int depth = 0;
+  for (;;) {
+    if (c == END_OF_INPUT) break;
+    if (c == close || (c == open && open != close)) {
+      int first = c;
+      get_char();
+      bool closes = first == close && (close2 == 0 || c == close2);
+      bool opens = !closes && first == open && (open2 == 0 || c == open2);
+      if (!closes && !opens) {
+        pass_char(first);  // the first of two characters, alone
+        continue;
+      }
+      if (closes ? close2 != 0 : open2 != 0) get_char();
+      if (closes && depth == 0) break;
+      depth += closes ? -1 : 1;
+      if (closes)
+        pass_quote(close, close2);
+      else
+        pass_quote(open, open2);
+      continue;
+    }
     if (is_control(c)) {
       error("invalid control character 0x%02X in string", c);
       put_sym(S_CHAR, '?');
@@ -103,18 +139,18 @@ static void string(int closing) {
       put_sym(S_CHAR, c);
       get_char();
       if (c == END_OF_INPUT) break;
-      put_sym(S_CHAR, c);
+      pass_char(c);
     } else if (c == '"') {
-      // Only in a string opened by a grave accent: in the output the double
+      // Only in a string opened by another quote: in the output the double
       // quote would end the string, so it is escaped.
       put_sym(S_CHAR, '\\');
       put_sym(S_CHAR, c);
     } else {
-      put_sym(S_CHAR, c);
+      pass_char(c);
     }
     get_char();
   }
-  one_char(S_UNQUOTE);
+  put_sym(S_UNQUOTE, 0);
 }
 
 // Copies the text of a comment up to its semicolon (or ".," with -s). The
@@ -130,7 +166,7 @@ void copy_comment() {
       put_sym(S_CHAR, '.');
       if (c == ';' || c == END_OF_INPUT) break;
     }
-    put_sym(S_CHAR, c);
+    pass_char(c);
     get_char();
   }
   one_char(S_SEMICOLON);
@@ -157,6 +193,7 @@ void convert() {
       get_char();
       continue;
     }
+    if (unicode && publication_symbol()) continue;
     switch (c) {
     case '+': one_char(S_PLUS); break;
     case '-': pair('>', S_IMPL, S_MINUS); break;
@@ -180,9 +217,17 @@ void convert() {
     case '[': one_char(S_BEGSUB); break;
     case ']': one_char(S_ENDSUB); break;
     case '\'': apostrophe_word(); break;
-    case '"': string('"'); break;
-    case '`': string('\''); break;
+    case '"': get_char(); copy_string('"', 0, '"', 0); break;
+    case '`': get_char(); copy_string('`', 0, '\'', 0); break;
     default:
+      // U+0332 COMBINING LOW LINE, 0xCC 0xB2 in UTF-8: underlined keywords.
+      if (c == 0xCC) {
+        get_char();
+        if (c == 0xB2) publication_given(line_count + 1);
+        error("character `%c' (0x%02X) not recognized", 0xCC, 0xCC);
+        put_sym(S_CHAR, ' ');
+        continue;
+      }
       error("character `%c' (0x%02X) not recognized", c, c);
       put_sym(S_CHAR, ' ');
       get_char();

@@ -1,8 +1,10 @@
 // driver.cpp: the frame of the converter - command line, streams, the
 // character reader, diagnostics and the one primitive that writes output.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +14,7 @@
 
 namespace tuvolk {
 
-int free_coding, more_free, ignore_case, old_sc, old_ten;
+int free_coding, more_free, ignore_case, old_sc, old_ten, unicode;
 const char *in_file = "", *out_file = "";
 FILE *in_fp, *out_fp;
 int c, line_count, err_count, last_char;
@@ -32,6 +34,7 @@ static const char *const help_text[] = {
     "                        send converted Algol 60 program to filename",
     "   -s, --old-sc         recognize ., as semicolon",
     "   -t, --old-ten        recognize single apostrophe as ten symbol",
+    "   -u, --unicode        publication representation used (UTF-8)",
     "   -v, --version        display converter version and exit(0)",
     "",
     bug_report,
@@ -81,16 +84,16 @@ static void process_arguments(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
     if (is_option(arg, "-c", "--classic")) {
-      free_coding = 0, more_free = 0;
+      free_coding = 0, more_free = 0, unicode = 0;
     } else if (is_option(arg, "-f", "--free-coding")) {
-      free_coding = 1, more_free = 0;
+      free_coding = 1, more_free = 0, unicode = 0;
     } else if (is_option(arg, "-h", "--help")) {
       printf("Usage: %s [options...] [filename]\n", prog);
       print_text(help_text, std::size(help_text));
     } else if (is_option(arg, "-i", "--ignore-case")) {
       ignore_case = 1;
     } else if (is_option(arg, "-m", "--more-free")) {
-      free_coding = 1, more_free = 1;
+      free_coding = 1, more_free = 1, unicode = 0;
     } else if (is_option(arg, "-o", "--output")) {
       if (++i == argc) fail("No output file name specified\n");
       if (out_file[0] != '\0') fail("Only one output file allowed\n");
@@ -99,6 +102,8 @@ static void process_arguments(int argc, char **argv) {
       old_sc = 1;
     } else if (is_option(arg, "-t", "--old-ten")) {
       old_ten = 1;
+    } else if (is_option(arg, "-u", "--unicode")) {
+      free_coding = 0, more_free = 0, unicode = 1;
     } else if (is_option(arg, "-v", "--version")) {
       print_text(version_text, std::size(version_text));
     } else if (arg[0] == '-') {
@@ -117,6 +122,48 @@ static bool same_file(const char *a, const char *b) {
          sa.st_ino == sb.st_ino;
 }
 
+// The output goes to a new file beside the one named, which takes its place
+// only when the conversion succeeds: a failed run leaves an earlier output as
+// it was. Empty when no such file is open.
+static char temp_name[PATH_MAX];
+
+static void remove_temp() {
+  if (temp_name[0] == '\0') return;
+  remove(temp_name);
+  temp_name[0] = '\0';
+}
+
+static void open_output() {
+  struct stat st;
+  bool exists = lstat(out_file, &st) == 0;
+  // A device, a pipe or a link is written to as it is: it cannot be replaced.
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (!(out_fp = fopen(out_file, "w")))
+      fail("Unable to open output file `%s' - %s\n", out_file, strerror(errno));
+    return;
+  }
+  if (snprintf(temp_name, sizeof temp_name, "%s.XXXXXX", out_file) >= (int)sizeof temp_name) {
+    temp_name[0] = '\0';
+    fail("Unable to open output file `%s' - %s\n", out_file, strerror(ENAMETOOLONG));
+  }
+  int fd = mkstemp(temp_name);
+  if (fd < 0) {
+    int err = errno;
+    temp_name[0] = '\0';
+    fail("Unable to open output file `%s' - %s\n", out_file, strerror(err));
+  }
+  atexit(remove_temp);
+  // The permissions of the file replaced, or those a new file would get.
+  mode_t mode = st.st_mode & 07777;
+  if (!exists) {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  fchmod(fd, mode);
+  if (!(out_fp = fdopen(fd, "w"))) fail("Unable to open output file `%s' - %s\n", out_file, strerror(errno));
+}
+
 static void open_streams() {
   if (in_file[0] == '\0') {
     in_file = "(stdin)";
@@ -124,48 +171,188 @@ static void open_streams() {
   } else if (!(in_fp = fopen(in_file, "r"))) {
     fail("Unable to open input file `%s' - %s\n", in_file, strerror(errno));
   }
+  // A program in another representation than the one chosen ends the run
+  // before any output is made.
+  recognize();
   if (out_file[0] == '\0') {
     out_file = "(stdout)";
     out_fp = stdout;
   } else {
     if (in_fp != stdin && same_file(in_file, out_file))
       fail("Output file `%s' is the input file\n", out_file);
-    if (!(out_fp = fopen(out_file, "w")))
-      fail("Unable to open output file `%s' - %s\n", out_file, strerror(errno));
+    open_output();
   }
+}
+
+// Closes the output; a conversion with diagnostics leaves no output file.
+static void close_output() {
+  flush_output(out_fp, out_file);
+  if (fclose(out_fp) != 0) write_error(out_file);
+  if (temp_name[0] == '\0') return;
+  if (err_count > 0) {
+    remove_temp();
+  } else if (rename(temp_name, out_file) != 0) {
+    fail("Unable to open output file `%s' - %s\n", out_file, strerror(errno));
+  } else {
+    temp_name[0] = '\0';
+  }
+}
+
+// The input bytes: first those of the head (read by recognize), then the
+// rest of the stream. One byte may be put back.
+unsigned char head[HEAD_SIZE];
+int head_len;
+static int head_pos, put_back = -1;
+
+static int next_byte() {
+  if (put_back >= 0) {
+    int b = put_back;
+    put_back = -1;
+    return b;
+  }
+  if (head_pos < head_len) return head[head_pos++];
+  int b = getc(in_fp);
+  if (b == EOF && ferror(in_fp)) fail("Read error on `%s' - %s\n", in_file, strerror(errno));
+  return b;
+}
+
+// A byte that does not belong to a well-formed UTF-8 sequence, as next_unit
+// returns it: the byte with this bit added.
+constexpr int BAD_UTF8 = 0x2000000;
+
+// The next code point of UTF-8 input. A sequence that is cut short, too long
+// for its value or a surrogate gives its first byte as BAD_UTF8; a byte that
+// cut it short is read again.
+static int next_code_point() {
+  int b = next_byte();
+  if (b == EOF || b < 0x80) return b;
+  int n, cp;
+  if (b >= 0xC2 && b <= 0xDF)
+    n = 1, cp = b & 0x1F;
+  else if (b >= 0xE0 && b <= 0xEF)
+    n = 2, cp = b & 0x0F;
+  else if (b >= 0xF0 && b <= 0xF4)
+    n = 3, cp = b & 0x07;
+  else
+    return BAD_UTF8 | b;
+  for (int i = 0; i < n; i++) {
+    int next = next_byte();
+    if (next == EOF || (next & 0xC0) != 0x80) {
+      if (next != EOF) put_back = next;
+      return BAD_UTF8 | b;
+    }
+    cp = cp << 6 | (next & 0x3F);
+  }
+  if ((n == 2 && cp < 0x800) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+    return BAD_UTF8 | b;
+  return cp;
+}
+
+// The next byte, or with -u the next code point. A carriage return ends a line
+// as a newline does, and with a newline after it is one line end.
+static int next_unit() {
+  int ch = unicode ? next_code_point() : next_byte();
+  if (ch == '\r') {
+    int b = next_byte();
+    if (b != '\n' && b != EOF) put_back = b;
+    ch = '\n';
+  }
+  return ch;
 }
 
 // Reads the next character into c. Control characters other than white space
 // are reported and read as blanks; at the end of the input c stays
-// END_OF_INPUT.
+// END_OF_INPUT. With -u an underlined letter is one character, and the
+// underlines of an underlined blank are dropped.
 void get_char() {
   static bool at_end = false;
+  static int ahead = -2;  // the unit read after a letter or blank, -2 if none
   if (at_end) return;
-  int ch = getc(in_fp);
+  int ch;
+  do {
+    ch = ahead != -2 ? ahead : next_unit();
+    ahead = -2;
+  } while (ch == 0xFEFF);  // a byte order mark, or a zero-width no-break space
   if (ch == EOF) {
-    if (ferror(in_fp)) fail("Read error on `%s' - %s\n", in_file, strerror(errno));
     at_end = true;
     c = END_OF_INPUT;
     return;
   }
-  if (is_control(ch) && !is_space(ch)) {
+  if (ch & BAD_UTF8) {
+    error("invalid UTF-8 byte 0x%02X", ch & 0xFF);
+    ch = ' ';
+  } else if (is_control(ch) && !is_space(ch)) {
     error("invalid control character 0x%02X", ch);
     ch = ' ';
   } else if (ch == '\n') {
     line_count++;
+  } else if (unicode && ch == 0xA0) {
+    ch = ' ';  // the no-break space
+  }
+  if (unicode && (is_letter(ch) || ch == ' ')) {
+    bool under = false;
+    while ((ahead = next_unit()) == LOW_LINE) under = true;
+    if (under && ch != ' ') ch |= UNDERLINED;
   }
   c = ch;
 }
 
+const char *utf8(int ch, char *buf) {
+  char *p = buf;
+  int cp = ch & ~UNDERLINED;
+  if (cp < 0x80) {
+    *p++ = (char)cp;
+  } else if (cp < 0x800) {
+    *p++ = (char)(0xC0 | cp >> 6);
+    *p++ = (char)(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    *p++ = (char)(0xE0 | cp >> 12);
+    *p++ = (char)(0x80 | (cp >> 6 & 0x3F));
+    *p++ = (char)(0x80 | (cp & 0x3F));
+  } else {
+    *p++ = (char)(0xF0 | cp >> 18);
+    *p++ = (char)(0x80 | (cp >> 12 & 0x3F));
+    *p++ = (char)(0x80 | (cp >> 6 & 0x3F));
+    *p++ = (char)(0x80 | (cp & 0x3F));
+  }
+  if (ch & UNDERLINED) {
+    *p++ = (char)0xCC;
+    *p++ = (char)0xB2;
+  }
+  *p = '\0';
+  return buf;
+}
+
+// One line on the standard error stream: input name, line, `kind' and the
+// message.
+static void report(int line, const char *kind, const char *fmt, va_list ap) {
+  fprintf(stderr, "%s:%d: %s", in_file, line, kind);
+  vfprintf(stderr, fmt, ap);
+  fputc('\n', stderr);
+}
+
 // Reports a fault of the input, naming the line being read; the run goes on.
 void error(const char *fmt, ...) {
-  fprintf(stderr, "%s:%d: ", in_file, line_count + 1);
   va_list ap;
   va_start(ap, fmt);
-  vfprintf(stderr, fmt, ap);
+  report(line_count + 1, "", fmt, ap);
   va_end(ap);
-  fputc('\n', stderr);
   err_count++;
+}
+
+void warning(int line, const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  report(line, "warning: ", fmt, ap);
+  va_end(ap);
+}
+
+void wrong_representation(int line, const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  report(line, "", fmt, ap);
+  va_end(ap);
+  exit(1);
 }
 
 void internal_error(const char *text, const char *file, int line) {
@@ -190,9 +377,8 @@ static int run(int argc, char **argv) {
   get_char();
   convert();
   put_sym(S_EOF, 0);
-  flush_output(out_fp, out_file);
   fclose(in_fp);
-  if (fclose(out_fp) != 0) write_error(out_file);
+  close_output();
   return err_count > 0 ? 1 : 0;
 }
 

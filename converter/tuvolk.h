@@ -1,16 +1,20 @@
 // tuvolk.h: what the parts of the converter share.
 //
 // tuvolk reads an Algol 60 program in the classic representation (keywords
-// between apostrophes) or in a free representation (keywords as plain words)
-// and writes it in the reference representation that olpran reads. It is one
-// pass over the input, one character at a time:
+// between apostrophes), in a free representation (keywords as plain words) or
+// in the publication representation (UTF-8, underlined keywords) and writes it
+// in the reference representation that olpran reads. It is one pass over the
+// input, one character at a time:
 //
-//   driver.cpp   command line, streams, get_char, diagnostics, put_str
-//   classic.cpp  convert: the reader of the classic representation, and
-//                everything the free representations share with it
-//   free.cpp     free_word: words of the free representations
-//   writer.cpp   put_sym: the symbol writer, the only producer of output
-//   words.cpp    the table of words that stand for symbols
+//   driver.cpp       command line, streams, get_char, diagnostics, put_str
+//   recognize.cpp    the look at the head of the input that tells a program
+//                    given in another representation than the one chosen
+//   classic.cpp      convert: the reader of the classic representation, and
+//                    everything the other representations share with it
+//   free.cpp         free_word: words of the free representations
+//   publication.cpp  the symbols of the publication representation
+//   writer.cpp       put_sym: the symbol writer, the only producer of output
+//   words.cpp        the table of words that stand for symbols
 #pragma once
 
 #include <cstdio>
@@ -87,12 +91,19 @@ static_assert(S_QUOTE == 30 && S_UNQUOTE == 31 && S_ARRAY == 32 && S_WHILE == 56
 // code cannot be confused with input.
 constexpr int END_OF_INPUT = 0x1A;
 
+// With -u, c holds a Unicode code point. A letter followed by U+0332
+// COMBINING LOW LINE (an underlined letter, part of a keyword) arrives as one
+// character: the letter with this bit added.
+constexpr int UNDERLINED = 0x1000000;
+constexpr int LOW_LINE = 0x332;
+
 // Options, set from the command line.
 extern int free_coding;  // -f, -m: keywords are plain words
 extern int more_free;    // -m: operators may be words too
 extern int ignore_case;  // -i: letters of program text to lower case
 extern int old_sc;       // -s: ".," is a semicolon
 extern int old_ten;      // -t: a lone apostrophe before a sign or digit is the ten
+extern int unicode;      // -u: the publication representation, in UTF-8
 
 extern const char *in_file, *out_file;
 extern FILE *in_fp, *out_fp;
@@ -115,6 +126,13 @@ inline int to_lower(int ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : c
 // driver.cpp
 void get_char();
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// A warning names its own line; it does not count as a diagnostic.
+void warning(int line, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+// The end of a run on input in another representation than the one chosen.
+[[noreturn]] void wrong_representation(int line, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+// The UTF-8 form of a code point (of an underlined letter: the letter and
+// U+0332) in buf, which holds 8 characters; returns buf.
+const char *utf8(int ch, char *buf);
 [[noreturn]] void internal_error(const char *text, const char *file, int line);
 void put_str(const char *str);
 
@@ -125,10 +143,32 @@ void put_str(const char *str);
 #define CHECK(cond) CHECK_AS(cond, #cond)
 #define UNREACHABLE(text) ::tuvolk::internal_error(text, "tuvolk", __LINE__)
 
+// recognize.cpp: reads the head of the input into `head`, from which
+// get_char then takes its first bytes, and stops the run when the head plainly
+// is in another representation.
+constexpr int HEAD_SIZE = 4096;
+extern unsigned char head[HEAD_SIZE];
+extern int head_len;
+void recognize();
+// An underlined letter in the input read as classic or free: the input is in
+// the publication representation.
+[[noreturn]] void publication_given(int line);
+
 // classic.cpp
 void convert();
 void copy_spaces(int flag);
 void copy_comment();
+// Passes one character of a comment or string, in UTF-8 if it is no ASCII.
+void pass_char(int ch);
+// string: opening quote { character | string } closing quote. The quotes are
+// one or two characters: `open` and `close`, each followed by `open2` and
+// `close2` when those are not 0.
+void copy_string(int open, int open2, int close, int close2);
+
+// publication.cpp: with -u, the symbols that are not ASCII, the underlined
+// keywords and the ASCII stand-ins. Returns false, having read nothing, when
+// c is none of them.
+bool publication_symbol();
 
 // free.cpp
 void free_word();
@@ -140,7 +180,8 @@ void put_sym(int sym, int ch);
 // apostrophes (IN_QUOTES), stand as an operator word in the free
 // representation with -m (OPERATOR), or be a word delimiter of the reference
 // representation and so a keyword of the free ones (KEYWORD).
-enum { IN_QUOTES = 1, OPERATOR = 2, KEYWORD = 4 };
+// UNDERLINED_WORD: an underlined word of the publication representation.
+enum { IN_QUOTES = 1, OPERATOR = 2, KEYWORD = 4, UNDERLINED_WORD = 8 };
 // The symbol that `word` stands for among the words of the kinds in `kinds`,
 // or -1 when it is none of them. Case matters.
 int find_word(const char *word, int kinds);

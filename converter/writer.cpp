@@ -3,6 +3,7 @@
 // The writer gathers identifiers and numbers, keeps apart symbols that would
 // run together into another one, and knows whether it is in program text, a
 // comment or a string.
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -15,6 +16,9 @@ constexpr int MAX_LEN = 999;  // letters and digits of one identifier or number
 static int status;  // 0 program text, 1 comment, 2 string
 static char cur_buf[MAX_LEN + 1];
 static int cur_len;
+// Whether the identifier or number being gathered continues one whose first
+// MAX_LEN characters were written already, because the buffer was full.
+static bool continued;
 
 // Before a keyword, a blank whenever the last character written is a letter
 // or digit: the keyword would otherwise join an identifier or number.
@@ -93,30 +97,72 @@ static void put_char(int ch) {
   put_str(s);
 }
 
+// With -u, identifiers that spell a keyword of the output are reported, the
+// first time each is seen. Blanks and line ends inside an identifier do not
+// count, so the name is gathered across them: `name` holds its first letters
+// and digits, `name_len` counts them all.
+constexpr int MAX_NAME = 10;  // longer than every keyword
+static char name[MAX_NAME + 1];
+static int name_len, name_line;
+static bool name_open;  // white space only since the last part of the name
+static bool warned[S_WHILE + 1];
+
+static void add_to_name(int ch) {
+  if (!name_open && cur_len == 0) {
+    name_len = 0;
+    name_line = line_count + 1;
+  }
+  if (name_len < MAX_NAME) name[name_len] = (char)ch;
+  name_len++;
+  name_open = false;
+}
+
+// The identifier has ended: the symbol that follows is no white space.
+static void end_of_name() {
+  name_open = false;
+  if (!unicode || name_len > MAX_NAME || !is_letter(name[0])) return;
+  name[name_len] = '\0';
+  int sym = find_word(name, KEYWORD);
+  if (sym < 0 || warned[sym]) return;
+  warned[sym] = true;
+  char shown[MAX_NAME + 2];
+  snprintf(shown, sizeof shown, "%.*s %c", name_len - 1, name, name[name_len - 1]);
+  warning(name_line, "identifier `%s' is a keyword of the reference representation; written as `%s'", name, shown);
+}
+
 // Writes the gathered identifier or number. One that spells a keyword of the
 // output gets a blank before its last character ("end" becomes "en d"), which
 // the translator ignores inside identifiers.
 static void flush_identifier() {
-  if (find_word(cur_buf, KEYWORD) >= 0) {
+  if (!continued && find_word(cur_buf, KEYWORD) >= 0) {
     CHECK(cur_len < MAX_LEN);
     cur_buf[cur_len] = cur_buf[cur_len - 1];
     cur_buf[cur_len - 1] = ' ';
     cur_buf[++cur_len] = '\0';
   }
-  if (is_letter(last_char)) put_str(" ");
+  if (is_letter(last_char) && !continued) put_str(" ");
   put_str(cur_buf);
   cur_len = 0;
   cur_buf[0] = '\0';
+  continued = false;
+  name_open = true;
 }
 
+// An identifier or number longer than the buffer is written in pieces; none
+// but the first is preceded by a blank, and none can spell a keyword.
 static void add_to_identifier(int ch) {
-  CHECK(cur_len < MAX_LEN);
+  if (cur_len == MAX_LEN) {
+    flush_identifier();
+    continued = true;
+  }
+  add_to_name(ch);
   cur_buf[cur_len++] = (char)ch;
   cur_buf[cur_len] = '\0';
 }
 
 static void program_text(int sym, int ch) {
   if (sym != S_LETTER && sym != S_DIGIT && cur_len > 0) flush_identifier();
+  if (name_open && sym != S_CHAR && sym != S_LETTER && sym != S_DIGIT) end_of_name();
   switch (sym) {
   case S_CHAR:
     CHECK_AS(is_space(ch), "isspace(c)");

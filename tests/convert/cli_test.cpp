@@ -2,7 +2,10 @@
 // the messages that end a run and the exit status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@ const char help_text[] =
     "                        send converted Algol 60 program to filename\n"
     "   -s, --old-sc         recognize ., as semicolon\n"
     "   -t, --old-ten        recognize single apostrophe as ten symbol\n"
+    "   -u, --unicode        publication representation used (UTF-8)\n"
     "   -v, --version        display converter version and exit(0)\n"
     "\n"
     "Please report bugs to <algol60-bugs@example.org>.\n";
@@ -76,7 +80,10 @@ const cli_case cli_cases[] = {
      "x; 1#5\n",
      ""},
     {"MoreFree", {"--more-free"}, "a less b", 0, "a < b\n", ""},
-    {"Classic", {"-m", "--classic"}, "begin a less b", 0, "begi n a less b\n", ""},
+    {"Classic", {"-m", "--classic"}, "x begin a less b", 0, "x begi n a less b\n", ""},
+    {"UnicodeThenClassic", {"-u", "-c"}, "x\xC3\x97y", 1, "x  y\n", "(stdin):1: character `\xC3' (0xC3) not recognized\n(stdin):1: character `\x97' (0x97) not recognized\n"},
+    {"ClassicThenUnicode", {"-c", "--unicode"}, "x\xC3\x97y", 0, "x*y\n", ""},
+    {"FreeThenUnicode", {"-f", "-u"}, "x 'begin' real", 0, "x begin rea l\n", "(stdin):1: warning: identifier `real' is a keyword of the reference representation; written as `rea l'\n"},
     {"FreeAfterMore", {"-m", "-f"}, "begin a less b", 0, "begin a less b\n", ""},
     {"Help", {"-h", "-x", "nofile"}, "", 0, help_text, ""},
     {"LongHelp", {"-i", "--help"}, "", 0, help_text, ""},
@@ -135,11 +142,37 @@ TEST(CommandLine, OutputNameAfterDashO) {
   EXPECT_EQ(read_file(dir + "/-c"), "begin x end\n");
 }
 
-TEST(CommandLine, OutputWrittenDespiteDiagnostics) {
+TEST(CommandLine, FailedRunLeavesOutputFileAlone) {
+  // The output is made under another name and takes the place of the file
+  // named only when the run succeeds.
   std::string dir = scratch_dir();
+  write_file(dir + "/out.alg", "earlier\n");
   tuvolk_result r = run_tuvolk({"-o", "out.alg"}, "a $ b;\n'end'\n", dir);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(read_file(dir + "/out.alg"), "a   b;\nend\n");
+  EXPECT_EQ(read_file(dir + "/out.alg"), "earlier\n");
+  r = run_tuvolk({"-o", "new.alg"}, "a $ b;\n", dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(file_exists(dir + "/new.alg"));
+  r = run_tuvolk({"-o", "out.alg"}, "x :=\n", dir);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(read_file(dir + "/out.alg"), "x :=\n");
+  // No temporary file is left behind.
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"out.alg"});
+}
+
+TEST(CommandLine, OutputKeepsPermissions) {
+  std::string dir = scratch_dir();
+  write_file(dir + "/out.alg", "earlier\n");
+  ASSERT_EQ(chmod((dir + "/out.alg").c_str(), 0640), 0);
+  ASSERT_EQ(run_tuvolk({"-o", "out.alg"}, "x\n", dir).status, 0);
+  struct stat st;
+  ASSERT_EQ(stat((dir + "/out.alg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(run_tuvolk({"-o", "fresh.alg"}, "x\n", dir).status, 0);
+  ASSERT_EQ(stat((dir + "/fresh.alg").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & 0044, 0u) << "a new file is readable by others, as the umask allows";
 }
 
 TEST(CommandLine, NoFileMadeOnFailure) {

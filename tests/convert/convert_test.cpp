@@ -140,7 +140,11 @@ const convert_case reader_cases[] = {
      "x;\ny;\n\x02\n'q'\n",
      "x;\ny;\n \n\n",
      "(stdin):3: invalid control character 0x02\n(stdin):4: keyword `q' not recognized\n"},
-    {"WhiteSpaceKept", {}, "'begin'\r\n\tx\v\f;\r\n", "begin\r\n\tx\v\f;\r\n", ""},
+    {"WhiteSpaceKept", {}, "'begin'\n\tx\v\f;\n", "begin\n\tx\v\f;\n", ""},
+    // A carriage return ends a line, and with a line feed after it is one
+    // line end.
+    {"CarriageReturns", {}, "a\r\nb\rc\r\rd\n\re\r", "a\nb\nc\n\nd\n\ne\n", ""},
+    {"CarriageReturnsCountLines", {}, "a\r\nb\rc\r\r$", "a\nb\nc\n\n \n", "(stdin):5: character `$' (0x24) not recognized\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Reader, Convert, testing::ValuesIn(reader_cases), case_name);
 
@@ -177,7 +181,7 @@ const convert_case free_cases[] = {
     {"OldSemicolonMustBeAdjacent", {"-f", "-s"}, "x. ,y x.,y", "x. ,y x;y\n", ""},
     {"ApostropheWordsStillRead", {"-f"}, "'begin' x", "begin x\n", ""},
     {"Comment", {"-f"}, "comment this is text; x", "comment this is text; x\n", ""},
-    {"ClassicLastWins", {"-f", "-c"}, "begin x end", "begi n x en d\n", ""},
+    {"ClassicLastWins", {"-f", "-c"}, "x begin end", "x begi n en d\n", ""},
     {"FreeAfterMore", {"-m", "-f"}, "a less b", "a less b\n", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Free, Convert, testing::ValuesIn(free_cases), case_name);

@@ -80,9 +80,10 @@ TEST(Robustness, RandomBytes) {
       ASSERT_EQ(r.status == 1, !r.err.empty());
       ASSERT_FALSE(r.out.empty());
       ASSERT_EQ(r.out.back(), '\n');
-      // Lines are never made: each newline written was read, but for the
-      // one that ends the output.
-      ASSERT_LE(std::count(r.out.begin(), r.out.end(), '\n'), std::count(input.begin(), input.end(), '\n') + 1);
+      // Lines are never made: each newline written was read (as a line feed
+      // or a carriage return), but for the one that ends the output.
+      ASSERT_LE(std::count(r.out.begin(), r.out.end(), '\n'),
+                std::count(input.begin(), input.end(), '\n') + std::count(input.begin(), input.end(), '\r') + 1);
       std::istringstream lines(r.err);
       for (std::string line; std::getline(lines, line);) ASSERT_TRUE(is_diagnostic(line)) << line;
     }
@@ -118,18 +119,19 @@ TEST(Robustness, LongestIdentifier) {
   }
 }
 
-TEST(Robustness, IdentifierTooLong) {
-  // The 1000th character stops the run; what was written before is kept.
-  const std::string head = "Internal converter error: cur_len < MAX_LEN, file tuvolk, line ";
-  const std::string tail = "\nPlease report bugs to <algol60-bugs@example.org>.\n";
-  for (const char *opt : {"-c", "-f", "-m"}) {
-    for (char ch : {'q', '5'}) {
-      tuvolk_result r = run_tuvolk({opt}, "x := " + std::string(1000, ch) + ";\n", scratch_dir());
-      EXPECT_EQ(r.status, 1);
-      EXPECT_TRUE(starts_with(r.err, head) && ends_with(r.err, tail) &&
-                  skip_number(r.err, head.size()) == r.err.size() - tail.size())
-          << r.err;
-      EXPECT_EQ(r.out, "x := ");
+TEST(Robustness, VeryLongIdentifiers) {
+  // Copied whole, in every representation; the translator is the judge of
+  // their length. Only the first piece gets a blank before it, and a tail that
+  // spells a keyword is not broken up.
+  for (const char *opt : {"-c", "-f", "-m", "-u"}) {
+    for (size_t n : {1000, 100000}) {
+      for (const std::string &tail : {std::string("q"), std::string("end"), std::string("5")}) {
+        std::string ident = std::string(n, 'q') + tail;
+        tuvolk_result r = run_tuvolk({opt}, "x := " + ident + ";\n" + ident + " := 1\n", scratch_dir());
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_TRUE(r.out == "x := " + ident + ";\n" + ident + " := 1\n") << opt << " " << n << tail;
+      }
     }
   }
 }
