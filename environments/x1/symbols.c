@@ -144,11 +144,14 @@ struct desc TAB_0(void)
 
 /* PRINTTEXT: the symbols of the string as the X1 stored them.  A character
    that is no X1 symbol never reached the X1's store, so it is not written;
-   the ASCII forms '*' and '@' are written as the symbols they stand for. */
+   the ASCII forms '*' and '@' are written as the symbols they stand for, and
+   the typographic quotes of an inner string as the X1's string quotes. */
 struct desc PRINTTEXT_0(struct arg s)
 {     const unsigned char *p = s.arg1;
       while (*p != '\0')
-      {     int code = x1_code_of(utf8_next(&p));
+      {     long ch = utf8_next(&p);
+            int code = ch == 0x2018 ? x1_code_of('`') : ch == 0x2019 ? x1_code_of('\'')
+                  : x1_code_of(ch);
             if (code >= 0 && code < 128)
                   x1_put_code(code);
       }

@@ -4,7 +4,8 @@
 #
 #   run_env_case.sh OLCC ENV WORKDIR CASE
 #
-# Beside CASE (x.alg or x.a60):
+# CASE is x.alg (reference representation) or x.a60 (the publication
+# representation in UTF-8, converted with tuvolk -u first).  Beside it:
 #   x.out     expected standard output, byte for byte (required)
 #   x.in      standard input (default: none)
 #   x.status  expected exit status (default 0)
@@ -21,12 +22,17 @@ out=$work/$name
 TMPDIR=$work/$name.tmp
 export TMPDIR
 
+src=$case
+if [ "${file##*.}" = a60 ]; then
+  src=$work/$name.alg
+  "$(dirname "$olcc")/tuvolk" -u -o "$src" "$case" || fail "tuvolk -u failed"
+fi
 opts=
 [ -f "$dir/$name.opts" ] && opts=$(cat "$dir/$name.opts")
 input=/dev/null
 [ -f "$dir/$name.in" ] && input=$dir/$name.in
 # shellcheck disable=SC2086
-"$olcc" --env "$env" -w $opts -r "$case" < "$input" > "$out.stdout" 2> "$out.stderr"
+"$olcc" --env "$env" -w $opts -r "$src" < "$input" > "$out.stdout" 2> "$out.stderr"
 status=$?
 want_status=0
 [ -f "$dir/$name.status" ] && want_status=$(cat "$dir/$name.status")
