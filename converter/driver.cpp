@@ -199,21 +199,29 @@ static void close_output() {
 }
 
 // The input bytes: first those of the head (read by recognize), then the
-// rest of the stream. One byte may be put back.
+// rest of the stream. The last byte read may be put back.
 unsigned char head[HEAD_SIZE];
 int head_len;
-static int head_pos, put_back = -1;
+static int head_pos;
+static bool from_stream;  // the head has been read
 
-static int next_byte() {
-  if (put_back >= 0) {
-    int b = put_back;
-    put_back = -1;
-    return b;
-  }
+[[noreturn, gnu::cold]] static void read_error() {
+  fail("Read error on `%s' - %s\n", in_file, strerror(errno));
+}
+
+static inline int next_byte() {
   if (head_pos < head_len) return head[head_pos++];
-  int b = getc(in_fp);
-  if (b == EOF && ferror(in_fp)) fail("Read error on `%s' - %s\n", in_file, strerror(errno));
+  from_stream = true;
+  int b = getc_unlocked(in_fp);
+  if (b == EOF && ferror(in_fp)) read_error();
   return b;
+}
+
+static void put_back(int b) {
+  if (from_stream)
+    ungetc(b, in_fp);
+  else
+    head_pos--;
 }
 
 // A byte that does not belong to a well-formed UTF-8 sequence, as next_unit
@@ -238,7 +246,7 @@ static int next_code_point() {
   for (int i = 0; i < n; i++) {
     int next = next_byte();
     if (next == EOF || (next & 0xC0) != 0x80) {
-      if (next != EOF) put_back = next;
+      if (next != EOF) put_back(next);
       return BAD_UTF8 | b;
     }
     cp = cp << 6 | (next & 0x3F);
@@ -250,11 +258,11 @@ static int next_code_point() {
 
 // The next byte, or with -u the next code point. A carriage return ends a line
 // as a newline does, and with a newline after it is one line end.
-static int next_unit() {
+static inline int next_unit() {
   int ch = unicode ? next_code_point() : next_byte();
   if (ch == '\r') {
     int b = next_byte();
-    if (b != '\n' && b != EOF) put_back = b;
+    if (b != '\n' && b != EOF) put_back(b);
     ch = '\n';
   }
   return ch;
@@ -269,13 +277,21 @@ void get_char() {
   static int ahead = -2;  // the unit read after a letter or blank, -2 if none
   if (at_end) return;
   int ch;
-  do {
-    ch = ahead != -2 ? ahead : next_unit();
-    ahead = -2;
-  } while (ch == 0xFEFF);  // a byte order mark, or a zero-width no-break space
+  if (!unicode) {
+    ch = next_unit();
+  } else {
+    do {
+      ch = ahead != -2 ? ahead : next_unit();
+      ahead = -2;
+    } while (ch == 0xFEFF);  // a byte order mark, or a zero-width no-break space
+  }
   if (ch == EOF) {
     at_end = true;
     c = END_OF_INPUT;
+    return;
+  }
+  if (ch >= ' ' && ch < 0x7F && !unicode) {
+    c = ch;  // the common case
     return;
   }
   if (ch & BAD_UTF8) {

@@ -78,11 +78,12 @@ static void underlined_word() {
   if (sym == S_COMMENT) copy_comment();
 }
 
-// A stand-in of two ASCII characters: `first` is consumed; the symbol is the
-// one whose second character is c, and c is consumed with it.
+// The second character of a stand-in of two ASCII characters, whose first
+// has been consumed: the symbol is the one in `syms` at the place of c in
+// `seconds`, and c is consumed with it. False if c is none of `seconds`.
 static bool stand_in(const char *seconds, const int *syms) {
   const char *p = c > 0 && c < 0x80 ? strchr(seconds, c) : nullptr;
-  if (!p || c == 0) return false;
+  if (!p) return false;
   one_char(syms[p - seconds]);
   return true;
 }

@@ -3,7 +3,6 @@
 // The writer gathers identifiers and numbers, keeps apart symbols that would
 // run together into another one, and knows whether it is in program text, a
 // comment or a string.
-#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -98,21 +97,26 @@ static void put_char(int ch) {
 }
 
 // With -u, identifiers that spell a keyword of the output are reported, the
-// first time each is seen. Blanks and line ends inside an identifier do not
-// count, so the name is gathered across them: `name` holds its first letters
-// and digits, `name_len` counts them all.
+// first time each is seen; only then are their names gathered. Blanks and
+// line ends inside an identifier do not count, so the name is gathered across
+// them: `name` holds its first letters and digits, `name_len` counts them all,
+// and `shown` is the name as it is written, its parts set apart by one blank.
 constexpr int MAX_NAME = 10;  // longer than every keyword
-static char name[MAX_NAME + 1];
-static int name_len, name_line;
+static char name[MAX_NAME + 1], shown[2 * MAX_NAME + 1];
+static int name_len, shown_len, name_line;
 static bool name_open;  // white space only since the last part of the name
 static bool warned[S_WHILE + 1];
 
 static void add_to_name(int ch) {
   if (!name_open && cur_len == 0) {
-    name_len = 0;
+    name_len = shown_len = 0;
     name_line = line_count + 1;
   }
-  if (name_len < MAX_NAME) name[name_len] = (char)ch;
+  if (name_len < MAX_NAME) {
+    if (name_open && cur_len == 0) shown[shown_len++] = ' ';
+    name[name_len] = (char)ch;
+    shown[shown_len++] = (char)ch;
+  }
   name_len++;
   name_open = false;
 }
@@ -120,13 +124,18 @@ static void add_to_name(int ch) {
 // The identifier has ended: the symbol that follows is no white space.
 static void end_of_name() {
   name_open = false;
-  if (!unicode || name_len > MAX_NAME || !is_letter(name[0])) return;
+  if (name_len > MAX_NAME || !is_letter(name[0])) return;
   name[name_len] = '\0';
   int sym = find_word(name, KEYWORD);
   if (sym < 0 || warned[sym]) return;
   warned[sym] = true;
-  char shown[MAX_NAME + 2];
-  snprintf(shown, sizeof shown, "%.*s %c", name_len - 1, name, name[name_len - 1]);
+  // Written in one piece, it has been broken up before its last character.
+  if (shown_len == name_len) {
+    shown[shown_len] = shown[shown_len - 1];
+    shown[shown_len - 1] = ' ';
+    shown_len++;
+  }
+  shown[shown_len] = '\0';
   warning(name_line, "identifier `%s' is a keyword of the reference representation; written as `%s'", name, shown);
 }
 
@@ -145,7 +154,7 @@ static void flush_identifier() {
   cur_len = 0;
   cur_buf[0] = '\0';
   continued = false;
-  name_open = true;
+  name_open = unicode;
 }
 
 // An identifier or number longer than the buffer is written in pieces; none
@@ -155,7 +164,7 @@ static void add_to_identifier(int ch) {
     flush_identifier();
     continued = true;
   }
-  add_to_name(ch);
+  if (unicode) add_to_name(ch);
   cur_buf[cur_len++] = (char)ch;
   cur_buf[cur_len] = '\0';
 }

@@ -78,6 +78,8 @@ static int free_coding;               // 0, or tuvolk's option letter 'f' or 'm'
 static strings convert_opts;          // passed to tuvolk
 static strings translate_opts;        // passed to olpran
 static strings include_opts, lib_dir_opts, lib_opts;   // -I, -L, -l
+static strings compile_opts, link_opts;       // other C compiler options
+static bool debug_lines;              // -g: the debugger shows Algol lines
 static std::string env_name;          // --env, as given
 
 // The environment: its folder, the text put in front of every Algol file,
@@ -99,6 +101,7 @@ static volatile sig_atomic_t child_pid;
 static volatile sig_atomic_t caught_signal;
 
 static void remove_tmp_dir(void);
+static void check_caught(void);
 
 static void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 static void fatal(const char *fmt, ...) __attribute__((format(printf, 1, 2), noreturn));
@@ -126,6 +129,7 @@ static void fatal(const char *fmt, ...)
       va_start(ap, fmt);
       report(fmt, ap);
       va_end(ap);
+      check_caught();
       remove_tmp_dir();
       exit(1);
 }
@@ -144,6 +148,8 @@ static void out_of_storage(void)
 static const char *help_lines[] = {
       "",
       "Options:",
+      "   --                   the arguments after it are files, even those",
+      "                        that begin with -",
       "   -c                   compile only: write x.o for each x.alg, x.a60 and x.c",
       "   -e nnn, --errormax nnn",
       "                        translator's maximal error allowance (0 <= nnn <= 255)",
@@ -154,9 +160,17 @@ static const char *help_lines[] = {
       "                        a slash (./name)",
       "   -f, --free-coding    files of other types are Algol 60 in the free",
       "                        representation (excluding operators)",
+      "   -g, -g...            let gdb step through the program in Algol lines:",
+      "                        the translator writes #line directives, cc gets -g",
+      "                        (CFLAGS defaults to none instead of -O2)",
       "   -h, --help           display this help information and exit(0)",
       "   -i, --ignore-case    converter converts letters to lower case",
       "   -Idir                search dir for C header files",
+      "   -O..., -W..., -Dname[=value], -D name, -Uname, -U name,",
+      "   -std=..., -f..., -m..., -pthread",
+      "                        passed on to the C compiler: -D, -U, -Wa, and -Wp,",
+      "                        when compiling, -Wl, when linking, the others to",
+      "                        both; -f and -m alone are the options above",
       "   -Ldir                search dir for libraries",
       "   -lname               link with library name",
       "   --linewidth nnn      translator's output line width (50 <= nnn <= 255)",
@@ -177,6 +191,8 @@ static const char *help_lines[] = {
       "File types: .alg reference representation, .a60 classic representation,",
       ".c C source, .o and .a object files and libraries.",
       "Environment: CC (default cc), CFLAGS (default -O2), LDFLAGS.",
+      "The C code translated from Algol is compiled with checks that make an",
+      "integer overflow or division by zero a fault of the program.",
       "",
       "Please report bugs to <algol60-bugs@example.org>.",
 };
@@ -231,6 +247,29 @@ static void number_option(const char *value, int low, const char *what)
             fatal("invalid %s `%s'", what, value);
 }
 
+// cc_option: takes an option of the C compiler that olcc passes on, in
+// the places where the C compiler would use it; false for any other.
+static bool cc_option(const std::string &a)
+{
+      bool compile = false, link = false;
+      if (starts_with(a, "-D") || starts_with(a, "-U") || starts_with(a, "-Wa,")
+          || starts_with(a, "-Wp,"))
+            compile = true;
+      else if (starts_with(a, "-Wl,"))
+            link = true;
+      else if (starts_with(a, "-g"))
+            compile = link = debug_lines = true;
+      else if (starts_with(a, "-O") || starts_with(a, "-W")
+               || starts_with(a, "-std=") || a == "-pthread"
+               || (a.size() > 2 && (starts_with(a, "-f") || starts_with(a, "-m"))))
+            compile = link = true;
+      if (compile)
+            compile_opts.push_back(a);
+      if (link)
+            link_opts.push_back(a);
+      return compile || link;
+}
+
 static void add_input(const std::string &path)
 {
       input in;
@@ -249,9 +288,14 @@ static void process_args(int argc, char **argv)
             return argv[++i];
       };
 
+      bool options = true;
       for (int i = 1; i < argc; i++) {
             std::string a = argv[i];
-            if (a == "-h" || a == "--help")
+            if (!options || a[0] != '-')
+                  add_input(a);
+            else if (a == "--")
+                  options = false;
+            else if (a == "-h" || a == "--help")
                   help();
             else if (a == "-v" || a == "--version")
                   version();
@@ -310,12 +354,14 @@ static void process_args(int argc, char **argv)
                   (a[1] == 'I' ? include_opts : lib_dir_opts).push_back(a);
             else if (a.size() > 2 && starts_with(a, "-l"))
                   lib_opts.push_back(a);
-            else if (a[0] == '-')
+            else if (a == "-D" || a == "-U")
+                  compile_opts.push_back(a + value_of(i, "no macro name specified"));
+            else if (!cc_option(a))
                   fatal("invalid option `%s'; try %s --help", a.c_str(), invoked_as);
-            else
-                  add_input(a);
       }
 
+      if (debug_lines)
+            translate_opts.push_back("-g");
       if (inputs.empty())
             fatal("no input files; try %s --help", invoked_as);
       if (run_mode && compile_only)
@@ -336,6 +382,12 @@ static std::string base_name(const std::string &path)
       if (dot != std::string::npos && dot > 0)
             b.erase(dot);
       return b;
+}
+
+// as_operand: a path that no tool takes for an option.
+static std::string as_operand(const std::string &path)
+{
+      return path[0] == '-' ? "./" + path : path;
 }
 
 // same_file: whether two paths name one file; an existing file is compared
@@ -371,10 +423,34 @@ static void check_inputs(void)
             exit(1);
 }
 
+// folder_of: the folder in which a path names a file.
+static std::string folder_of(const std::string &path)
+{
+      size_t slash = path.find_last_of('/');
+      return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// writable_folder: whether files can be made in a folder; errno tells why
+// not.
+static bool writable_folder(const std::string &dir)
+{
+      struct stat st;
+      if (stat(dir.c_str(), &st) != 0)
+            return false;
+      if (!S_ISDIR(st.st_mode)) {
+            errno = ENOTDIR;
+            return false;
+      }
+      return access(dir.c_str(), W_OK) == 0;
+}
+
 // check_output: an output must never replace one of the inputs or another
-// output of the same run.
+// output of the same run, and its folder must take it: that is said before
+// anything is built, not by a tool that fails halfway.
 static void check_output(const std::string &out, strings &taken)
 {
+      if (!writable_folder(folder_of(out)))
+            fatal("unable to write output file `%s' - %s", out.c_str(), strerror(errno));
       for (const input &in : inputs)
             if (same_file(out, in.path))
                   fatal("output file `%s' would replace input file `%s'",
@@ -400,7 +476,7 @@ static void plan_outputs(void)
       for (input &in : inputs) {
             bool algol = in.kind <= K_FREE;
             if (keep_c && algol) {
-                  in.kept_c = base_name(in.path) + ".c";
+                  in.kept_c = as_operand(base_name(in.path) + ".c");
                   check_output(in.kept_c, taken);
             }
             if (compile_only && in.kind != K_OBJECT) {
@@ -609,7 +685,8 @@ static void make_tmp_dir(void)
       name.push_back('\0');
       char full[PATH_MAX];
       if (!mkdtemp(name.data()))
-            fatal("unable to create a temporary folder in `%s' - %s", base, strerror(errno));
+            fatal("unable to create a temporary folder in `%s' - %s; set TMPDIR to a "
+                  "folder you can write to", base, strerror(errno));
       // Tools run in other folders too, so the name must be absolute.
       if (!realpath(name.data(), full)) {
             int err = errno;
@@ -758,15 +835,52 @@ static bool mirror_path(std::string &path, std::string &cwd, std::string &copy, 
  * Running tools
  *--------------------------------------------------------------------------*/
 
-static void forward_signal(int sig)
+// The signals that end olcc when nobody handles them, apart from SIGPIPE
+// (ignored: a reader that goes away must not end a run halfway) and those
+// that only a fault of olcc itself raises.  Whichever of them arrives, the
+// temporary folder is removed before olcc ends by the same signal.
+static const int ending_signals[] = {
+      SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM, SIGUSR1, SIGUSR2,
+      SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+};
+static sigset_t handled;              // those of them that olcc catches
+static struct sigaction pipe_action;  // SIGPIPE as olcc found it
+
+// on_signal: notes the signal; olcc ends at its next step (check_caught),
+// once the child that runs has ended, which is told of the signal too.  An
+// interrupt or a quit from the terminal reaches the child by itself, and
+// ends olcc only when it ends the child (see run), as with system().
+static void on_signal(int sig)
 {
+      if (child_pid > 0 && (sig == SIGINT || sig == SIGQUIT))
+            return;
       caught_signal = sig;
       if (child_pid > 0)
             kill(child_pid, sig);
 }
 
-// check_caught: after a child has ended, a termination signal that reached
-// olcc ends it too, without leaving the temporary folder behind.
+// catch_signals: catches the ending signals, except those that olcc's
+// caller had ignored (as for a command started with nohup or in the
+// background), which stay ignored for olcc and its children.
+static void catch_signals(void)
+{
+      struct sigaction act = {}, old;
+      act.sa_handler = on_signal;
+      sigfillset(&act.sa_mask);
+      sigemptyset(&handled);
+      for (int sig : ending_signals)
+            if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
+                  sigaction(sig, &act, nullptr);
+                  sigaddset(&handled, sig);
+            }
+      struct sigaction ign = {};
+      ign.sa_handler = SIG_IGN;
+      sigaction(SIGPIPE, &ign, &pipe_action);
+}
+
+// check_caught: a signal that reached olcc ends it now, without leaving the
+// temporary folder behind: the signal is raised again with its default
+// action, so that olcc's caller learns of it as of any other program's.
 static void check_caught(void)
 {
       int sig = caught_signal;
@@ -774,17 +888,21 @@ static void check_caught(void)
             return;
       remove_tmp_dir();
       signal(sig, SIG_DFL);
+      sigset_t one;
+      sigemptyset(&one);
+      sigaddset(&one, sig);
+      sigprocmask(SIG_UNBLOCK, &one, nullptr);
       raise(sig);
       exit(128 + sig);
 }
 
 // run: runs argv[0] (searched in PATH when it holds no slash) with the
 // arguments, in folder cwd when it is not null.  Returns the wait status,
-// or -1 when the program could not be started (reported here).  While the
-// child runs, an interrupt from the terminal reaches only the child, as with
-// system(); olcc then cleans up after it.
+// or -1 when the program could not be started (reported here).  A child
+// ended by an interrupt or a quit from the terminal ends olcc too.
 static int run(const strings &argv, const char *cwd)
 {
+      check_caught();
       std::vector<char *> args;
       for (const std::string &a : argv)
             args.push_back(const_cast<char *>(a.c_str()));
@@ -800,18 +918,18 @@ static int run(const strings &argv, const char *cwd)
       fflush(stdout);
       fflush(stderr);
 
-      struct sigaction ign = {}, old_int, old_quit;
-      ign.sa_handler = SIG_IGN;
-      sigaction(SIGINT, &ign, &old_int);
-      sigaction(SIGQUIT, &ign, &old_quit);
-
+      // No signal is handled between the fork and the note of the child,
+      // so that every one reaches the child.
+      sigset_t old_mask;
+      sigprocmask(SIG_BLOCK, &handled, &old_mask);
       pid_t pid = fork();
       if (pid == 0) {
             close(report[0]);
-            signal(SIGINT, SIG_DFL);
-            signal(SIGQUIT, SIG_DFL);
-            signal(SIGTERM, SIG_DFL);
-            signal(SIGHUP, SIG_DFL);
+            for (int sig : ending_signals)
+                  if (sigismember(&handled, sig))
+                        signal(sig, SIG_DFL);
+            sigaction(SIGPIPE, &pipe_action, nullptr);
+            sigprocmask(SIG_SETMASK, &old_mask, nullptr);
             int err = 0;
             if (cwd && chdir(cwd) != 0)
                   err = errno;
@@ -823,12 +941,14 @@ static int run(const strings &argv, const char *cwd)
             (void)written;
             _exit(127);
       }
+      if (pid > 0)
+            child_pid = pid;
+      sigprocmask(SIG_SETMASK, &old_mask, nullptr);
       close(report[1]);
       int status = -1;
       if (pid < 0)
             error("unable to run `%s' - %s", argv[0].c_str(), strerror(errno));
       else {
-            child_pid = pid;
             int err = 0;
             ssize_t got;
             while ((got = read(report[0], &err, sizeof err)) < 0 && errno == EINTR)
@@ -839,11 +959,12 @@ static int run(const strings &argv, const char *cwd)
             if (got == (ssize_t)sizeof err) {
                   error("unable to run `%s' - %s", argv[0].c_str(), strerror(err));
                   status = -1;
-            }
+            } else if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGINT
+                                               || WTERMSIG(status) == SIGQUIT)
+                       && sigismember(&handled, WTERMSIG(status)))
+                  caught_signal = WTERMSIG(status);
       }
       close(report[0]);
-      sigaction(SIGINT, &old_int, nullptr);
-      sigaction(SIGQUIT, &old_quit, nullptr);
       check_caught();
       return status;
 }
@@ -879,16 +1000,50 @@ static strings words(const char *text)
       return w;
 }
 
-// cc_command: CC and CFLAGS from the environment; CFLAGS defaults to -O2
-// when it is not set at all.
-static strings cc_command(void)
+// Options that make the C code translated from Algol report an integer
+// overflow or an integer division by zero as a fault of the program instead
+// of computing on; the runtime library supplies the handlers they call.
+static const strings arithmetic_checks = {
+      "-fsanitize=signed-integer-overflow,integer-divide-by-zero",
+      "-fno-sanitize-recover=all",
+};
+static bool check_arithmetic;         // libalgol.a has those handlers
+
+// runtime_checks_arithmetic: whether the runtime library defines the
+// handlers of arithmetic_checks; its index of symbols (the first member of
+// the archive) tells.  A runtime without them would leave every program
+// unlinkable, so the checks are then left out.
+static bool runtime_checks_arithmetic(void)
+{
+      static const char handler[] = "__ubsan_handle_add_overflow_abort";
+      FILE *f = fopen((lib_dir + "/libalgol.a").c_str(), "rb");
+      if (!f)
+            return false;
+      char head[8 + 60];
+      bool found = false;
+      if (fread(head, 1, sizeof head, f) == sizeof head && memcmp(head, "!<arch>\n", 8) == 0
+          && head[8] == '/' && head[9] != '/') {
+            long size = strtol(head + 8 + 48, nullptr, 10);
+            std::string index(size > 0 ? size : 0, '\0');
+            if (size > 0 && fread(index.data(), 1, size, f) == (size_t)size)
+                  found = index.find(std::string(handler, sizeof handler)) != std::string::npos;
+      }
+      fclose(f);
+      return found;
+}
+
+// cc_command: CC from the environment, the given options, then CFLAGS from
+// the environment.  When CFLAGS is not set at all it is -O2, or nothing with
+// -g, so that the debugger finds every line and every variable.
+static strings cc_command(const strings &opts)
 {
       const char *cc = getenv("CC");
       strings cmd = words(cc && *cc ? cc : "cc");
       if (cmd.empty())
             cmd.push_back("cc");
+      cmd.insert(cmd.end(), opts.begin(), opts.end());
       const char *cflags = getenv("CFLAGS");
-      for (const std::string &w : words(cflags ? cflags : "-O2"))
+      for (const std::string &w : words(cflags ? cflags : debug_lines ? "" : "-O2"))
             cmd.push_back(w);
       return cmd;
 }
@@ -906,7 +1061,7 @@ static bool convert(const input &in, const std::string &copy)
       if (in.kind == K_FREE)
             argv.push_back(free_coding == 'm' ? "-m" : "-f");
       argv.insert(argv.end(), convert_opts.begin(), convert_opts.end());
-      argv.insert(argv.end(), {"-o", copy, in.path});
+      argv.insert(argv.end(), {"-o", copy, as_operand(in.path)});
       return succeeded(run(argv, nullptr), tool);
 }
 
@@ -918,7 +1073,7 @@ static bool convert(const input &in, const std::string &copy)
 // the user's file.
 static bool prepare(const input &in, int n, std::string &path, std::string &cwd)
 {
-      path = in.path;
+      path = as_operand(in.path);
       cwd.clear();
       bool declare = !env_prefix.empty() && !in.from_env;
       if (in.kind == K_REFERENCE && !declare)
@@ -958,12 +1113,33 @@ static bool translate(input &in, int n)
       return true;
 }
 
+// keep_hint: where to see the C code translated from a file, for a C
+// compiler that failed on it: option -S, where -S can keep it.
+static std::string keep_hint(const input &in)
+{
+      if (!in.kept_c.empty())
+            return " (kept in `" + in.kept_c + "')";
+      if (in.from_env)
+            return "";
+      std::string kept = base_name(in.path) + ".c";
+      for (const input &other : inputs)
+            if (same_file(kept, other.path))
+                  return " (option -S keeps that code in `" + kept
+                        + "' when that is not one of the input files)";
+      if (!writable_folder("."))
+            return " (option -S keeps that code in `" + kept
+                  + "' when olcc runs in a folder you can write to)";
+      return " (option -S keeps that code in `" + kept + "')";
+}
+
 // compile: the C compiler turns a C file into an object file.
 static bool compile(input &in, int n)
 {
       if (in.o_file.empty())
             in.o_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".o";
-      strings argv = cc_command();
+      bool translated = in.kind <= K_FREE;
+      strings argv = cc_command(translated && check_arithmetic ? arithmetic_checks : strings());
+      argv.insert(argv.end(), compile_opts.begin(), compile_opts.end());
       argv.insert(argv.end(), include_opts.begin(), include_opts.end());
       argv.insert(argv.end(), {"-I" + include_dir, "-c", "-o", in.o_file, in.c_file});
       if (succeeded(run(argv, nullptr), argv[0]))
@@ -972,8 +1148,7 @@ static bool compile(input &in, int n)
             error("C compiler `%s' failed on `%s'", argv[0].c_str(), in.path.c_str());
       else
             error("C compiler `%s' failed on the C code translated from `%s'%s",
-                  argv[0].c_str(), in.path.c_str(),
-                  in.kept_c.empty() ? " (option -S keeps that code)" : "");
+                  argv[0].c_str(), in.path.c_str(), keep_hint(in).c_str());
       return false;
 }
 
@@ -981,11 +1156,11 @@ static bool compile(input &in, int n)
 static bool build(input &in, int n)
 {
       if (in.kind == K_OBJECT) {
-            in.o_file = in.path;
+            in.o_file = as_operand(in.path);
             return true;
       }
       if (in.kind == K_C)
-            in.c_file = in.path;
+            in.c_file = as_operand(in.path);
       else if (!translate(in, n))
             return false;
       return compile(in, n);
@@ -1009,11 +1184,12 @@ static bool build_environment(int n)
 // mathematics into one program.
 static bool link(const std::string &program)
 {
-      strings argv = cc_command();
+      strings argv = cc_command({});
       const char *ldflags = getenv("LDFLAGS");
       if (ldflags)
             for (const std::string &w : words(ldflags))
                   argv.push_back(w);
+      argv.insert(argv.end(), link_opts.begin(), link_opts.end());
       argv.insert(argv.end(), {"-o", program});
       for (const input &in : inputs)
             argv.push_back(in.o_file);
@@ -1031,7 +1207,7 @@ static bool link(const std::string &program)
 
 // run_program: the -r mode's last step; the program's exit status becomes
 // olcc's, and a program killed by a signal gives 128 plus its number, as a
-// shell does.
+// shell does (an interrupt from the terminal ends olcc by it, see run).
 static int run_program(const std::string &program)
 {
       strings argv = {program};
@@ -1040,9 +1216,11 @@ static int run_program(const std::string &program)
       if (status == -1)
             return 1;
       if (WIFSIGNALED(status)) {
+            // A program whose reader went away ends quietly, as in a shell.
             int sig = WTERMSIG(status);
-            error("program `%s' terminated by signal %d (%s)", run_file.c_str(), sig,
-                  strsignal(sig));
+            if (sig != SIGPIPE)
+                  error("program `%s' terminated by signal %d (%s)", run_file.c_str(), sig,
+                        strsignal(sig));
             return 128 + sig;
       }
       return WEXITSTATUS(status);
@@ -1059,11 +1237,9 @@ int main(int argc, char **argv)
       find_home(argc > 0 ? argv[0] : "");
       load_environment();
       check_installation();
+      check_arithmetic = runtime_checks_arithmetic();
 
-      struct sigaction fwd = {};
-      fwd.sa_handler = forward_signal;
-      sigaction(SIGTERM, &fwd, nullptr);
-      sigaction(SIGHUP, &fwd, nullptr);
+      catch_signals();
       make_tmp_dir();
 
       // Translate and compile every file, so that one run reports the
@@ -1093,5 +1269,6 @@ int main(int argc, char **argv)
                   status = run_program(program);
       }
       remove_tmp_dir();
+      check_caught();
       return status;
 }

@@ -1,12 +1,14 @@
 #!/bin/sh
 # Converter throughput and memory: converts a large generated program in the
-# classic representation and in the free one with operator words, and prints
+# classic representation, in the free one with operator words and in the
+# publication one (UTF-8, underlined keywords), and prints
 # the time and the peak memory of each run. Both must stay flat as the input
 # grows: the conversion is one pass that keeps no more than a word.
 #
 #   bench/convert/run.sh [TUVOLK [MEGABYTES]]
 #
-# TUVOLK defaults to build/bin/tuvolk, MEGABYTES to 100.
+# TUVOLK defaults to build/bin/tuvolk, MEGABYTES to 100. The cut at the end
+# may leave a word or string open, which is reported.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 tuvolk=${1:-$here/../../build/bin/tuvolk}
@@ -39,20 +41,30 @@ BEGIN COMMENT an ordinary block, many times over;
    OUTSTRING(1, "value of total: ");  Total := Total DIV 7;
 Done: END;
 ALGOL
+cat > "$work/publication.a60" <<'ALGOL'
+b̲e̲g̲i̲n̲ c̲o̲m̲m̲e̲n̲t̲ an ordinary block, many times over;
+   i̲n̲t̲e̲g̲e̲r̲ a̲r̲r̲a̲y̲ table[1:100]; r̲e̲a̲l̲ x, y; i̲n̲t̲e̲g̲e̲r̲ i, total;
+   f̲o̲r̲ i := 1 s̲t̲e̲p̲ 1 u̲n̲t̲i̲l̲ 100 d̲o̲ table[i] := i × i + 3⏨2;
+   i̲f̲ x < y ∧ ¬ (x = y) t̲h̲e̲n̲ x := y ↑ 2 e̲l̲s̲e̲ g̲o̲ t̲o̲ done;
+   outstring(1, ‘value of ‘total’: ’);  total := total ÷ 7;
+done: e̲n̲d̲;
+ALGOL
 grow "$work/classic.a60"
 grow "$work/free.a60"
+grow "$work/publication.a60"
 
 measure() { # name, options...
   name=$1
   shift
   if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f "$name: %e s elapsed, %U s user, %M KB peak memory" "$tuvolk" "$@" -o "$work/out.alg" "$work/$name.a60"
+    /usr/bin/time -f "$name: %e s elapsed, %U s user, %M KB peak memory" "$tuvolk" "$@" -o "$work/out.alg" "$work/$name.a60" || true
   else
     echo "$name:"
-    time "$tuvolk" "$@" -o "$work/out.alg" "$work/$name.a60"
+    time "$tuvolk" "$@" -o "$work/out.alg" "$work/$name.a60" || true
   fi
 }
 
 echo "converting $mb MB"
 measure classic
 measure free -m -i
+measure publication -u

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -110,6 +111,52 @@ const cli_case cli_cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cli, CommandLine, testing::ValuesIn(cli_cases),
                          [](const testing::TestParamInfo<cli_case> &info) { return info.param.name; });
+
+// A program in another representation than the one chosen: one message that
+// names the representation and the option, and nothing converted.
+const char publication_message[] =
+    "the input looks like the publication representation (underlined keywords); use tuvolk -u\n";
+const char reference_message[] =
+    "the input looks like the reference representation or a free one (keyword `%s' as a plain word); give it to "
+    "olpran as it is, or use tuvolk -f\n";
+const char classic_message[] =
+    "the input looks like the classic representation (keywords between apostrophes); use tuvolk -c or no option\n";
+
+std::string message(const char *prefix, const char *format, const char *word = "") {
+  char buf[512];
+  snprintf(buf, sizeof buf, format, word);
+  return prefix + std::string(buf);
+}
+
+const cli_case representation_cases[] = {
+    {"PublicationAsClassic", {}, "\nb\xCC\xB2\xCC\xB2" "e\xCC\xB2 x $ \xC3\x97", 1, "", message("(stdin):2: ", publication_message)},
+    {"PublicationAsFree", {"-m"}, "x\xCC\xB2", 1, "", message("(stdin):1: ", publication_message)},
+    {"ReferenceAsClassic", {}, "\n  begin real x; x := 1 end\n", 1, "", message("(stdin):2: ", reference_message, "begin")},
+    {"ReferenceAsPublication", {"-u"}, "comment x;\nbegin end", 1, "", message("(stdin):1: ", reference_message, "comment")},
+    {"PrecompiledAsClassic", {}, "real procedure f(x);", 1, "", message("(stdin):1: ", reference_message, "real")},
+    {"ClassicAsFree", {"-f"}, "'BEGIN' 'REAL' X; 'End'", 1, "", message("(stdin):1: ", classic_message)},
+    {"ClassicAsMoreFree", {"-m"}, "\xEF\xBB\xBF\n' comment' x; ' b e g i n ' 'end'", 1, "", message("(stdin):2: ", classic_message)},
+    // Not plainly another representation: converted as asked.
+    {"LabelBeforeClassic", {}, "begin: 'begin' 'end'", 0, "begi n :begin end\n", ""},
+    {"FreeWithApostropheWords", {"-f"}, "'begin' x end", 0, "begin x end\n", ""},
+    {"PublicationWithoutUnderlines", {"-u"}, "x := a × b", 0, "x := a * b\n", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Representation, CommandLine, testing::ValuesIn(representation_cases),
+                         [](const testing::TestParamInfo<cli_case> &info) { return info.param.name; });
+
+TEST(CommandLine, PublicationFoundLater) {
+  // Beyond the head of the input, the first underlined letter ends the run:
+  // with -o nothing is made.
+  std::string dir = scratch_dir();
+  std::string input = std::string(5000, '\n') + "'begin' x := y \xC3\x97 2; 'end' " + "e\xCC\xB2n\xCC\xB2" "d\xCC\xB2\n";
+  tuvolk_result r = run_tuvolk({"-o", "out.alg"}, input, dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err,
+            "(stdin):5001: character `\xC3' (0xC3) not recognized\n"
+            "(stdin):5001: character `\x97' (0x97) not recognized\n" +
+                message("(stdin):5001: ", publication_message));
+  EXPECT_FALSE(file_exists(dir + "/out.alg"));
+}
 
 TEST(CommandLine, VersionText) {
   for (const char *opt : {"-v", "--version"}) {

@@ -3,6 +3,7 @@
 // standard error. The exit status is 1 when there are diagnostics, else 0.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,11 @@ TEST_P(Convert, WritesReferenceRepresentation) {
   tuvolk_result r = run_tuvolk(c.options, c.input, scratch_dir());
   EXPECT_EQ(r.out, c.output);
   EXPECT_EQ(r.err, c.errors);
-  EXPECT_EQ(r.status, c.errors.empty() ? 0 : 1);
+  // Warnings alone leave the exit status 0.
+  bool has_error = false;
+  std::istringstream lines(c.errors);
+  for (std::string line; std::getline(lines, line);) has_error |= line.find(": warning: ") == std::string::npos;
+  EXPECT_EQ(r.status, has_error ? 1 : 0);
 }
 
 // The classic representation: keywords between apostrophes.
@@ -124,6 +129,120 @@ const convert_case classic_cases[] = {
      "(stdin):1: character `\xE9' (0xE9) not recognized\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Classic, Convert, testing::ValuesIn(classic_cases), case_name);
+
+// Strings nest when their two quotes differ.
+const convert_case nested_cases[] = {
+    {"NestedString", {}, "s(`A `B' C')", "s(\"A `B' C\")\n", ""},
+    {"NestedTwice", {}, "`a `b `c' d' e' x", "\"a `b `c' d' e\" x\n", ""},
+    {"ApostropheClosesInnermost",
+     {},
+     "`a `it's' b' x",
+     "\"a `it's\" b \n",
+     "(stdin):1: closing apostrophe missing\n(stdin):1: keyword `x' not recognized\n"},
+    {"NestedLeftOpenAtEnd", {}, "`a `b' c", "\"a `b' c\"\n", ""},
+    {"DoubleQuotesDoNotNest", {}, "\"a `b\" x", "\"a `b\" x\n", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Nested, Convert, testing::ValuesIn(nested_cases), case_name);
+
+// A word of the publication representation: each letter underlined.
+std::string U(const std::string &word) {
+  std::string s;
+  for (char ch : word) {
+    s += ch;
+    if (ch != ' ') s += "\xCC\xB2";
+  }
+  return s;
+}
+
+const std::vector<std::string> u = {"-u"};
+
+// The publication representation, in UTF-8.
+const convert_case publication_cases[] = {
+    {"UnderlinedKeywords", u, U("begin") + " " + U("real") + " x; x := 1 " + U("end"), "begin real x; x := 1 end\n", ""},
+    {"AllKeywords",
+     u,
+     U("array") + " " + U("Boolean") + " " + U("code") + " " + U("do") + " " + U("else") + " " + U("false") + " " +
+         U("for") + " " + U("if") + " " + U("integer") + " " + U("label") + " " + U("own") + " " + U("procedure") + " " +
+         U("step") + " " + U("string") + " " + U("switch") + " " + U("then") + " " + U("true") + " " + U("until") + " " +
+         U("value") + " " + U("while") + " " + U("BOOLEAN"),
+     "array Boolean code do else false for if integer label own procedure step string switch then true until value "
+     "while Boolean\n",
+     ""},
+    {"GoTo",
+     u,
+     U("go") + " " + U("to") + " L; " + U("goto") + " L; " + U("go") + "  " + U("to") + " L; " + U("go to") + " L",
+     " go to L; go to L;   go to L;  go to L\n",
+     ""},
+    {"GoAlone", u, U("go") + " x; " + U("go"), " x; \n",
+     "(stdin):1: keyword `go' not recognized\n(stdin):1: keyword `go' not recognized\n"},
+    {"UnknownUnderlinedWord", u, U("begun") + " " + U("abcdefghijklm"), " \n",
+     "(stdin):1: keyword `begun' not recognized\n(stdin):1: keyword `abcdefghijk...' not recognized\n"},
+    {"KeywordsAgainstIdentifiers", u, "x" + U("do") + "y " + U("begin") + "z", "x do y begin z\n", ""},
+    {"OperatorWords",
+     u,
+     "a " + U("div") + " b " + U("and") + " c " + U("or") + " d " + U("not") + " e " + U("impl") + " f " + U("equiv") +
+         " g " + U("power") + " h",
+     "a % b & c | d ! e -> f == g ^ h\n",
+     ""},
+    {"OperatorCharacters",
+     u,
+     "a × b ÷ c ↑ d ≤ e ≥ f ≠ g ¬ h ∧ i ∨ j ⊃ k ≡ l − m < n > o = p / q + r",
+     "a * b % c ^ d <= e >= f != g ! h & i | j -> k == l - m < n > o = p / q + r\n",
+     ""},
+    {"Assignment", u, "x ≔ 1; y := 2", "x := 1; y := 2\n", ""},
+    {"TenSymbols", u, "1.5⏨3 2₁₀-1 3@2 .5⏨+4", "1.5#3 2#-1 3#2 .5#+4\n", ""},
+    {"StandIns",
+     u,
+     "a |= b |^ c _: d _< e _> f _= g _~ h | i",
+     "a != b ^ c % d <= e >= f == g -> h | i\n",
+     ""},
+    {"Strings", u, "s(‘A ‘B’ C’, `a `b' c', |<a |<b|> c|>, \"d\")",
+     "s(\"A ‘B’ C\", \"a `b' c\", \"a |<b|> c\", \"d\")\n", ""},
+    {"StringCharacters", u, "‘say \"×\" |‘it's’", "\"say \\\"×\\\" |‘it's’\"\n", ""},
+    {"LoneBarsInBarString", u, "|<a|b||>|", "\"a|b|\"|\n", ""},
+    {"ClosingBarQuoteAlone", u, "a |> b", "a  b\n", "(stdin):1: closing string quote `|>' without an opening one\n"},
+    {"Comment", u, U("comment") + " a ‘b’ × " + U("end") + "; x", "comment a ‘b’ × " + U("end") + "; x\n", ""},
+    {"CommentOfUnderlinedWords", u, U("comment") + " " + U("end") + " x;", "comment " + U("end") + " x;\n", ""},
+    {"IdentifiersWithBlanks", u, "step size := new value\n  + 1", "ste p size := new valu e\n  + 1\n", ""},
+    {"IdentifierSpellingKeyword",
+     u,
+     "x := 1;\nvalue := step; value := 2; v a l u e := 3; e n d := 4",
+     "x := 1;\nvalu e := ste p; valu e := 2; v a l u e := 3; e n d := 4\n",
+     "(stdin):2: warning: identifier `value' is a keyword of the reference representation; written as `valu e'\n"
+     "(stdin):2: warning: identifier `step' is a keyword of the reference representation; written as `ste p'\n"
+     "(stdin):2: warning: identifier `end' is a keyword of the reference representation; written as `e n d'\n"},
+    {"UnknownCharacters",
+     u,
+     "a ☃ b _ c ₁2 ’ 𝔄 é",
+     "a   b   c  2      \n",
+     "(stdin):1: character `☃' (U+2603) not recognized\n"
+     "(stdin):1: character `_' (0x5F) not recognized\n"
+     "(stdin):1: character `₁' (U+2081) not recognized\n"
+     "(stdin):1: character `’' (U+2019) not recognized\n"
+     "(stdin):1: character `𝔄' (U+1D504) not recognized\n"
+     "(stdin):1: character `é' (U+00E9) not recognized\n"},
+    {"InvalidUtf8",
+     u,
+     "a \xFF b\n\xE2\x82 c \xC0\xAF d \xED\xA0\x80 e \xCC",
+     "a   b\n  c    d   e  \n",
+     "(stdin):1: invalid UTF-8 byte 0xFF\n"
+     "(stdin):2: invalid UTF-8 byte 0xE2\n"
+     "(stdin):2: invalid UTF-8 byte 0xC0\n"
+     "(stdin):2: invalid UTF-8 byte 0xAF\n"
+     "(stdin):2: invalid UTF-8 byte 0xED\n"
+     "(stdin):2: invalid UTF-8 byte 0xCC\n"},
+    {"StrayLowLine", u, "1\xCC\xB2", "1 \n", "(stdin):1: character `\xCC\xB2' (U+0332) not recognized\n"},
+    {"ByteOrderMarkAndNoBreakSpace", u, "\xEF\xBB\xBF" + U("begin") + "\xC2\xA0x", "begin x\n", ""},
+    {"LineEnds", u, "a\r\nb\rc\n‘d\r’", "a\nb\nc\n\"d?\"\n", "(stdin):5: invalid control character 0x0A in string\n"},
+    {"ClassicWordsStillRead", u, "'begin' 'REAL' x", "begin real x\n", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Publication, Convert, testing::ValuesIn(publication_cases), case_name);
+
+// The short forms of the relations in the classic representation.
+const convert_case short_form_cases[] = {
+    {"Relations", {}, "a'LT'b'le'c'EQ'd'Ge'e'GT'f'NE'g", "a<b<=c=d>=e>f!=g\n", ""},
+};
+INSTANTIATE_TEST_SUITE_P(ShortForms, Convert, testing::ValuesIn(short_form_cases), case_name);
 
 // The character reader: control characters, line counting, the end.
 const convert_case reader_cases[] = {

@@ -90,6 +90,50 @@ TEST(Robustness, RandomBytes) {
   }
 }
 
+// Random text in the publication representation: underlined words whole
+// and cut, operator characters, quotes, stand-ins, stray underlines and
+// bytes that are no UTF-8.
+std::string random_publication(std::mt19937 &rng, size_t max_len) {
+  static const std::string pieces[] = {
+      "b\xCC\xB2" "e\xCC\xB2g\xCC\xB2i\xCC\xB2n\xCC\xB2", "g\xCC\xB2o\xCC\xB2", "t\xCC\xB2o\xCC\xB2",
+      "c\xCC\xB2o\xCC\xB2m\xCC\xB2m\xCC\xB2" "e\xCC\xB2n\xCC\xB2t\xCC\xB2", "\xCC\xB2", "\xC3\x97", "\xE2\x8F\xA8",
+      "\xE2\x82\x81", "\xE2\x82\x80", "\xE2\x80\x98", "\xE2\x80\x99", "|<", "|>", "|", "_", "@", "`", "'", "\"",
+      "\xE2\x89\xA4", "\xEF\xBB\xBF", "\xC2\xA0", "\xE2\x98\x83", "\xF0\x9D\x94\x84", " ", "\n", "\r", ";", "\\"};
+  std::uniform_int_distribution<size_t> len_dist(0, max_len), piece(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> kind(0, 5), byte(0, 255), letter(0, 25);
+  std::string s;
+  for (size_t n = len_dist(rng); s.size() < n;) {
+    switch (kind(rng)) {
+    case 0: s += (char)byte(rng); break;
+    case 1: case 2: case 3: s += pieces[piece(rng)]; break;
+    default: s += (char)('a' + letter(rng));
+    }
+  }
+  return s;
+}
+
+TEST(Robustness, RandomPublication) {
+  std::mt19937 rng(61);
+  std::string dir = scratch_dir();
+  for (int round = 0; round < 150; round++) {
+    std::string input = random_publication(rng, 2000);
+    tuvolk_result r = run_tuvolk({"-u"}, input, dir);
+    SCOPED_TRACE("round " + std::to_string(round) + ", input:\n" + input);
+    ASSERT_TRUE(r.status == 0 || r.status == 1) << r.err;
+    ASSERT_FALSE(r.out.empty());
+    ASSERT_EQ(r.out.back(), '\n');
+    std::istringstream lines(r.err);
+    bool has_error = false;
+    for (std::string line; std::getline(lines, line);) {
+      ASSERT_TRUE(starts_with(line, "(stdin):")) << line;
+      size_t at = skip_number(line, 8);
+      ASSERT_TRUE(at != std::string::npos && line.compare(at, 2, ": ") == 0) << line;
+      has_error |= line.compare(at + 2, 9, "warning: ") != 0;
+    }
+    ASSERT_EQ(r.status == 1, has_error);
+  }
+}
+
 TEST(Robustness, HugeLine) {
   std::string line;
   for (int i = 0; i < 200000; i++) line += "a1 := b2 'less' c3; ";

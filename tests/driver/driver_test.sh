@@ -41,6 +41,17 @@ check() {
 }
 err_has() { grep -qF -- "$1" err || { fail "standard error lacks '$1'"; show; }; }
 err_lacks() { ! grep -qF -- "$1" err || { fail "standard error holds '$1'"; show; }; }
+# tree DIR: an installation of its own in DIR, with olcc and the tools in
+# DIR/bin and the runtime header; DIR/lib is left to the caller.
+tree() {
+  mkdir -p "$1/bin" "$1/lib" && cp "$olcc" "$bin/olpran" "$bin/tuvolk" "$1/bin/" \
+    && ln -s "$bin/../include" "$1/include" || fail "cannot make the tree $1"
+}
+# cc_log: a C compiler that writes each command line to cc.log.
+cc_log() {
+  printf '#!/bin/sh\necho "$*" >> "%s/cc.log"\nexec %s "$@"\n' "$PWD" "${CC:-cc}" > logcc
+  chmod +x logcc
+}
 err_empty() { [ ! -s err ] || { fail "standard error not empty"; show; }; }
 
 case $group in
@@ -259,9 +270,8 @@ env)
   err_has "badenv/oops.alg:1: identifier \`x' not declared"
   # Bundled environments lie in share/algol60/environments beside bin/;
   # a name without a slash is one of them.
-  mkdir -p inst/bin inst/share/algol60/environments/other
-  cp "$olcc" "$bin/olpran" "$bin/tuvolk" inst/bin/
-  ln -s "$bin/../include" inst/include && ln -s "$bin/../lib" inst/lib
+  tree inst && cp "$bin/../lib/libalgol.a" inst/lib/
+  mkdir -p inst/share/algol60/environments/other
   cp -R myenv inst/share/algol60/environments/demo
   check 0 "7 6 " inst/bin/olcc --env demo -r envown.alg
   check 1 "" inst/bin/olcc --env myenv envown.alg
@@ -292,6 +302,129 @@ ROWS
   check 1 "" "$olcc" hello.alg --env
   err_has "olcc: no environment specified after \`--env'"
   [ ! -e a.out ] || fail "a failed --env wrote a.out"
+  ;;
+
+arith)
+  # The C code translated from Algol is compiled with the arithmetic checks
+  # when the runtime library has their handlers; C files and the link are
+  # compiled as they are.  Here a runtime of our own has stand-ins.
+  tree inst && cp "$bin/../lib/libalgol.a" inst/lib/
+  ${CC:-cc} ${CFLAGS:-} -c handlers.c && ar rs inst/lib/libalgol.a handlers.o 2> /dev/null \
+    || fail "cannot add the handlers to libalgol.a"
+  check 1 "" inst/bin/olcc -r overflow.alg
+  err_has "arithmetic fault"
+  cc_log
+  checks="-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
+  for olcc_here in inst/bin/olcc "$olcc"; do
+    rm -f cc.log
+    check 0 "" env CC="$PWD/logcc" "$olcc_here" twice.alg twice.c
+    if [ "$olcc_here" = "$olcc" ] \
+      && ! nm "$bin/../lib/libalgol.a" 2> /dev/null | grep -q ' T __ubsan_handle_add_overflow_abort'; then
+      ! grep -qF -- "$checks" cc.log || fail "arithmetic checks without their handlers"
+    else
+      grep -F -- "-twice.c" cc.log | grep -qF -- "$checks" \
+        || fail "translated C compiled without the checks: $(cat cc.log)"
+      grep -vF -- "-twice.c" cc.log | grep -qF -- "$checks" \
+        && fail "the checks reached a C file or the link: $(cat cc.log)"
+    fi
+  done
+  ;;
+
+ccopts)
+  # C compiler options reach cc where cc would use them, after CFLAGS.
+  cc_log
+  check 0 "42 " env CC="$PWD/logcc" "$olcc" -O1 -g -Wall -DOLCC_MARK -D OTHER=2 -UX -U Y \
+    -std=c99 -fno-common -pthread -Wl,-O1 -Wa,--noexecstack mark.c -r hello.alg
+  grep -e ' -c ' cc.log > compiles
+  grep -ve ' -c ' cc.log > links
+  [ "$(wc -l < compiles)" = 2 ] && [ "$(wc -l < links)" = 1 ] || fail "cc calls: $(cat cc.log)"
+  for opt in -O1 -g -Wall -DOLCC_MARK -DOTHER=2 -UX -UY -std=c99 -fno-common -pthread \
+    -Wa,--noexecstack; do
+    [ "$(grep -c -e " $opt " compiles)" = 2 ] || fail "$opt did not reach both compilations"
+  done
+  for opt in -O1 -g -Wall -std=c99 -fno-common -pthread -Wl,-O1; do
+    grep -qe " $opt " links || fail "$opt did not reach the link"
+  done
+  for opt in -D -U -Wa, -Wp,; do
+    ! grep -qe " $opt" links || fail "$opt reached the link"
+  done
+  ! grep -qe " -Wl," compiles || fail "-Wl, reached a compilation"
+  check 0 "" "$olcc" -c -D OLCC_MARK mark.c
+  check 1 "" env CFLAGS="${CFLAGS:-} -DOLCC_MARK" "$olcc" -c -UOLCC_MARK mark.c
+  err_has "CFLAGS not passed on"
+  # -f and -m alone keep their meaning; what is no C option stays an error.
+  check 0 "42 " "$olcc" -m -i -r hello.free
+  for bad in -std -D -X; do
+    check 1 "" "$olcc" hello.alg "$bad"
+  done
+  err_has "olcc: invalid option \`-X'"
+  check 1 "" "$olcc" hello.alg -D
+  err_has "olcc: no macro name specified"
+  ;;
+
+gdb)
+  # -g: the C code leads back to the Algol lines of the file as given, also
+  # a converted one, and the program is built for the debugger.
+  cc_log
+  check 0 "" env CC="$PWD/logcc" "$olcc" -g -S -c steps.alg hello.a60
+  grep -q '^#line 4 "steps.alg"$' steps.c || fail "-g: no #line for steps.alg"
+  grep -q '^#line 1 "hello.a60"$' hello.c || fail "-g: no #line for hello.a60"
+  [ "$(grep -c -e ' -g ' cc.log)" = 2 ] || fail "-g did not reach cc: $(cat cc.log)"
+  rm -f cc.log
+  check 0 "" env -u CFLAGS CC="$PWD/logcc" "$olcc" -g -c steps.alg
+  ! grep -q -e '-O2' cc.log || fail "-g without CFLAGS still optimizes: $(cat cc.log)"
+  if ! command -v gdb > /dev/null 2>&1; then
+    echo "gdb not found: the debugging session is not tried"
+  else
+    check 0 "" "$olcc" -g -o steps steps.alg
+    gdb -batch -nx -ex 'break steps.alg:4' -ex run -ex bt -ex list -ex 'print dsa_1->n_4' \
+      ./steps > session 2>&1
+    if grep -q 'ptrace' session && ! grep -q '^Breakpoint 1,' session; then
+      echo "gdb cannot trace here: the debugging session is not tried"
+    else
+      for line in 'Breakpoint 1, sq_3 (n_4=...) at' \
+        'steps.alg:4' '4	    sq := n * n' 'in main_program_0 () at' 'steps.alg:8' \
+        '1	begin' '$1 = 1'; do
+        grep -qF -- "$line" session || { fail "gdb session lacks '$line'"; cat session >&2; }
+      done
+    fi
+  fi
+  ;;
+
+robust)
+  # After --, every argument is a file, and one that begins with - reaches
+  # no tool as an option.
+  cp hello.alg ./-h.alg && cp hello.a60 ./-h.a60 && cp twice.c ./-t.c
+  check 0 "" "$olcc" -S -o dash -- -h.alg -t.c
+  check 0 "42 " ./dash
+  [ -f ./-h.c ] || fail "-S did not keep -h.c"
+  check 0 "42 " "$olcc" --env ./myenv -r -h.a60
+  check 1 "" "$olcc" -- -c
+  err_has "olcc: unable to open input file \`-c'"
+  # Outputs that cannot be written are reported before anything is built.
+  check 1 "" "$olcc" -o nosuch/p hello.alg
+  err_has "olcc: unable to write output file \`nosuch/p' - No such file or directory"
+  check 1 "" "$olcc" -o hello.alg/p hello.alg
+  err_has "olcc: unable to write output file \`hello.alg/p' - Not a directory"
+  check 1 "" env TMPDIR="$PWD/nosuch" "$olcc" hello.alg
+  err_has "olcc: unable to create a temporary folder in \`$PWD/nosuch' - No such file or directory; set TMPDIR"
+  # The hint after a failed compilation says where -S keeps the C code.
+  check 1 "" env CC=false "$olcc" hello.alg
+  err_has "olcc: C compiler \`false' failed on the C code translated from \`hello.alg' (option -S keeps that code in \`hello.c')"
+  check 1 "" env CC=false "$olcc" twice.alg twice.c
+  err_has "(option -S keeps that code in \`twice.c' when that is not one of the input files)"
+  check 1 "" env CC=false "$olcc" -S hello.alg
+  err_has "translated from \`hello.alg' (kept in \`hello.c')"
+  if [ "$(id -u)" != 0 ]; then
+    mkdir ro && chmod 555 ro
+    (cd ro && check 1 "" env CC=false "$olcc" -o ../p ../hello.alg)
+    err_has "when olcc runs in a folder you can write to)"
+    (cd ro && check 1 "" "$olcc" -c ../hello.alg)
+    err_has "olcc: unable to write output file \`hello.o' - Permission denied"
+    chmod 755 ro
+  fi
+  # Readers that go away and signals: nothing is left behind.
+  python3 "$(dirname "$0")/signals.py" "$olcc" || fail "signals.py"
   ;;
 
 *)

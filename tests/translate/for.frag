@@ -109,9 +109,12 @@ struct desc p_3 /* local void procedure */
       dsa_1->teta_i_6 = 1;
 _gamma_1:
       dsa_1->line = 5;
-      if ((dsa_1->i_6 - (dsa_1->m_6)) * (dsa_1->teta_i_6 < 0 ? -1 : dsa_1->teta_i_6 > 0 ? +1 : 0) > 0) goto _omega_1;
+      if (((long long)dsa_1->i_6 - (dsa_1->m_6)) * (dsa_1->teta_i_6 < 0 ? -1 : dsa_1->teta_i_6 > 0 ? +1 : 0) > 0) goto _omega_1;
       global_dsa = (void *)dsa_1, _sigma_1();
-      dsa_1->i_6 = dsa_1->teta_i_6 + dsa_1->i_6;
+      { long long _next = (long long)dsa_1->teta_i_6 + dsa_1->i_6;
+      if ((int)_next != _next) goto _omega_1;
+      dsa_1->i_6 = (int)_next;
+      }
       goto _gamma_1;
 _omega_1: /* element exhausted */
       dsa_1->line = 6;
@@ -127,9 +130,12 @@ _omega_1: /* element exhausted */
       dsa_1->teta_r_6 = .5;
 _gamma_2:
       dsa_1->line = 7;
-      if ((dsa_1->i_6 - (3)) * (dsa_1->teta_r_6 < 0.0 ? -1 : dsa_1->teta_r_6 > 0.0 ? +1 : 0) > 0) goto _omega_2;
+      if (((long long)dsa_1->i_6 - (3)) * (dsa_1->teta_r_6 < 0.0 ? -1 : dsa_1->teta_r_6 > 0.0 ? +1 : 0) > 0) goto _omega_2;
       global_dsa = (void *)dsa_1, _sigma_3();
-      dsa_1->i_6 = real2int(dsa_1->teta_r_6) + dsa_1->i_6;
+      { long long _next = (long long)real2int(dsa_1->teta_r_6) + dsa_1->i_6;
+      if ((int)_next != _next) goto _omega_2;
+      dsa_1->i_6 = (int)_next;
+      }
       goto _gamma_2;
 _omega_2: /* element exhausted */
       dsa_1->line = 9;
@@ -147,9 +153,12 @@ _omega_4:
       dsa_1->teta_i_6 = 1;
 _gamma_5:
       dsa_1->line = 10;
-      if ((get_int((global_dsa = dsa_1->k_4.arg2, (*(struct desc (*)(void))dsa_1->k_4.arg1)())) - (2)) * (dsa_1->teta_i_6 < 0 ? -1 : dsa_1->teta_i_6 > 0 ? +1 : 0) > 0) goto _omega_5;
+      if (((long long)get_int((global_dsa = dsa_1->k_4.arg2, (*(struct desc (*)(void))dsa_1->k_4.arg1)())) - (2)) * (dsa_1->teta_i_6 < 0 ? -1 : dsa_1->teta_i_6 > 0 ? +1 : 0) > 0) goto _omega_5;
       global_dsa = (void *)dsa_1, _sigma_6();
-      set_int((global_dsa = dsa_1->k_4.arg2, (*(struct desc (*)(void))dsa_1->k_4.arg1)()), dsa_1->teta_i_6 + get_int((global_dsa = dsa_1->k_4.arg2, (*(struct desc (*)(void))dsa_1->k_4.arg1)())));
+      { long long _next = (long long)dsa_1->teta_i_6 + get_int((global_dsa = dsa_1->k_4.arg2, (*(struct desc (*)(void))dsa_1->k_4.arg1)()));
+      if ((int)_next != _next) goto _omega_5;
+      set_int((global_dsa = dsa_1->k_4.arg2, (*(struct desc (*)(void))dsa_1->k_4.arg1)()), (int)_next);
+      }
       goto _gamma_5;
 _omega_5: /* element exhausted */
 ...

@@ -44,9 +44,12 @@ static void _sigma_2(void)
       dsa_1->teta_i_5 = 1;
 _gamma_1:
       dsa_1->line = 4;
-      if ((dsa_1->v_4 - (2)) * (dsa_1->teta_i_5 < 0 ? -1 : dsa_1->teta_i_5 > 0 ? +1 : 0) > 0) goto _omega_1;
+      if (((long long)dsa_1->v_4 - (2)) * (dsa_1->teta_i_5 < 0 ? -1 : dsa_1->teta_i_5 > 0 ? +1 : 0) > 0) goto _omega_1;
       global_dsa = (void *)dsa_1, _sigma_1();
-      dsa_1->v_4 = dsa_1->teta_i_5 + dsa_1->v_4;
+      { long long _next = (long long)dsa_1->teta_i_5 + dsa_1->v_4;
+      if ((int)_next != _next) goto _omega_1;
+      dsa_1->v_4 = (int)_next;
+      }
       goto _gamma_1;
 _omega_1: /* element exhausted */
       dsa_1->line = 5;

@@ -120,6 +120,7 @@ int has_jumps(const block *b)
 code *line_marker(int line)
 {
     code *c = new_code();
+    line_mark(c, line);
     append(c, "      dsa_%d->line = %d;\n", current_level(), line);
     return c;
 }

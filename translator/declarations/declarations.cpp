@@ -228,6 +228,7 @@ static code *switch_declaration()
     get_token();
 
     code *f = new_code();
+    line_mark(f, id->decl_line);
     append(f, "static struct label %s_%d(int kase)\n", id->name, id->block->seqn);
     append(f, "{     /* switch declaration at line %d */\n", id->decl_line);
     dsa_pointers(f);

@@ -439,6 +439,7 @@ void procedure_body(ident *proc, code *entry, int is_main)
     append(f, "      active_dsa = my_dsa.parent;\n");
     append(f, "      return my_dsa.retval;\n");
     append(f, "}\n\n");
+    line_mark(out_code, proc->decl_line);
     emit_prototype(proc, 0);
     catenate(out_code, f);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "declarations/decl.h"
@@ -19,6 +20,7 @@ int warn = 1;
 int time_stamp = 1;
 int width = 72;
 int errmax = 0;
+int line_directives = 0;
 std::string in_file, out_file;
 FILE *out_stream = nullptr;
 int first_pass = 0, second_pass = 0;
@@ -34,6 +36,8 @@ static void help(const char *prog)
                 "   -e nnn, --errormax nnn\n"
                 "                        maximal error allowance (0 <= nnn <= 255);\n"
                 "                        default: -e 0 (continue translation in any case)\n"
+                "   -g, --line-directives\n"
+                "                        write #line directives, to debug in Algol lines\n"
                 "   -h, --help           display this help information and exit(0)\n"
                 "   -l nnn, --linewidth nnn\n"
                 "                        desirable output line width (50 <= nnn <= 255);\n"
@@ -100,7 +104,9 @@ static void process_command_line(int argc, char **argv)
                 fail("No error count specified\n");
             if (!number(argv[i], 0, 255, &errmax))
                 fail("Invalid error count `%s'\n", argv[i]);
-        } else if (is(arg, "-h", "--help")) {
+        } else if (is(arg, "-g", "--line-directives"))
+            line_directives = 1;
+        else if (is(arg, "-h", "--help")) {
             help(argv[0]);
             std::exit(0);
         } else if (is(arg, "-l", "--linewidth")) {
@@ -216,6 +222,10 @@ int run(int argc, char **argv)
     decl::last_block = nullptr;
     scanner::rewind_input();
     if (decl::program()) {
+        // the startup function stands for the program as a whole
+        for (decl::ident *id = decl::first_block->first; id; id = id->next)
+            if (id->name == std::string_view("main_program"))
+                line_mark(out_code, id->decl_line);
         append(out_code, "int main(void)\n");
         append(out_code, "{     /* Algol program startup code */\n");
         append(out_code, "      main_program_0();\n");
@@ -244,15 +254,22 @@ struct reader {
     const segment *seg;
     const char *p;
     explicit reader(const code *c) : seg(c->head), p(c->head ? c->head->text : nullptr) {}
-    int next()
+    int peek()
     {
         while (seg) {
             if (*p)
-                return (unsigned char)*p++;
+                return (unsigned char)*p;
             seg = seg->next;
             p = seg ? seg->text : nullptr;
         }
         return EOF;
+    }
+    int next()
+    {
+        int c = peek();
+        if (c != EOF)
+            p++;
+        return c;
     }
 };
 
@@ -261,21 +278,70 @@ bool is_break(int c)
     return c == '\n' || c == ' ' || c == '(' || c == ')' || c == ':' || c == ',' || c == ';' || c == '"';
 }
 
+// The #line directives of -g.  The text carries a mark with the Algol line
+// where one begins; every output line after it is led by a directive of its
+// own, so that the C compiler gives each line of the translation, however
+// many it spans, the Algol line it came from.
+struct directives {
+    FILE *out;
+    std::string file;   // the source name as the body of a C string
+    int line = 0;       // the current Algol line; 0 before the first mark
+    void lead()
+    {
+        if (line > 0)
+            std::fprintf(out, "#line %d \"%s\"\n", line, file.c_str());
+    }
+};
+
+std::string c_string_body(const std::string &s)
+{
+    std::string r;
+    for (unsigned char ch : s) {
+        if (ch == '\\' || ch == '"')
+            r += '\\';
+        if (ch < 0x20 || ch == 0x7F) {
+            char oct[8];
+            std::snprintf(oct, sizeof oct, "\\%03o", ch);
+            r += oct;
+        } else
+            r += (char)ch;
+    }
+    return r;
+}
+
 } // namespace
+
+void line_mark(code *c, int line)
+{
+    if (line_directives)
+        append(c, "%c%d\n", line_mark_char, line);
+}
 
 void write_layout(FILE *out, const code *c, int width)
 {
     ensure_text(50 <= width && width <= 255, "50 <= width && width <= 255");
     reader r(c);
+    directives dir{out, c_string_body(in_file)};
     // A chunk runs up to and including the next break character.  One that
     // is longer than a line (a long file name, inline text) is written whole:
     // breaking it would break a C token.
     std::string chunk;
     int col = 0;
     for (;;) {
+        if (r.peek() == line_mark_char) {
+            r.next();
+            int line = 0, ch;
+            while ((ch = r.next()) != '\n' && ch != EOF)
+                line = line * 10 + (ch - '0');
+            if (col > 0)
+                std::fputc('\n', out);
+            col = 0;
+            dir.line = line;
+            continue;
+        }
         int ch = EOF;
         chunk.clear();
-        while ((ch = r.next()) != EOF) {
+        while (r.peek() != line_mark_char && (ch = r.next()) != EOF) {
             chunk += (char)ch;
             if (is_break(ch))
                 break;
@@ -285,9 +351,12 @@ void write_layout(FILE *out, const code *c, int width)
         int last = n > 0 ? chunk.back() : 0;
         int e = at_end ? 0 : last == '\n' ? -1 : last == '"' ? 6 : 0;
         if (col > 0 && col + n + e > width) {
-            std::fputs("\n         ", out);
+            std::fputc('\n', out);
+            dir.lead();
+            std::fputs("         ", out);
             col = 9;
-        }
+        } else if (col == 0 && n > 0)
+            dir.lead();
         std::fwrite(chunk.data(), 1, n, out);
         if (at_end)
             return;
@@ -305,7 +374,9 @@ void write_layout(FILE *out, const code *c, int width)
             int c2 = r.next();
             ensure_text(c2 != EOF, "text ends inside a string literal");
             if (col + 2 > width && !escaped) {
-                std::fputs("\"\n         \"", out);
+                std::fputs("\"\n", out);
+                dir.lead();
+                std::fputs("         \"", out);
                 col = 11;
             } else
                 col++;

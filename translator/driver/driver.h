@@ -14,6 +14,7 @@ extern int warn;        // warnings printed; -w clears it
 extern int time_stamp;  // header carries time and file names; -t clears it
 extern int width;       // output line width, 50 to 255
 extern int errmax;      // error allowance, 0 means no limit
+extern int line_directives;   // -g: #line directives lead the C text back to Algol lines
 extern int err_count;   // errors reported so far, never reset
 extern std::string in_file, out_file;
 extern FILE *out_stream;
@@ -69,5 +70,10 @@ char *code_place(code *c, char ch);
 // ---- the run ----
 int run(int argc, char **argv);
 void write_layout(FILE *out, const code *c, int width);
+// With -g, marks in c the place where the translation of Algol line `line'
+// begins; the layout turns it into a #line directive.  The mark is a control
+// character that no other text holds.
+const char line_mark_char = '\x01';
+void line_mark(code *c, int line);
 
 } // namespace driver

@@ -91,6 +91,7 @@ static int make_thunk(expr *e, int line, bool lone)
 {
     int n = ++thunk_count;
     code *t = new_code();
+    line_mark(t, line);
     append(t, "static struct desc _thunk_%d(void)\n", n);
     append(t, "{     /* actual parameter at line %d */\n", line);
     append(t, "      struct desc res;\n");

@@ -106,7 +106,8 @@ static void step_element(code *r, const ident *V, int n)
             error("expression following `until' is not of arithmetic type");
             C->type = F_REAL;
         }
-        append(r, "      if ((");
+        // an integer difference is taken in long long, where it cannot overflow
+        append(r, "%s", real_v ? "      if ((" : "      if (((long long)");
         catenate(r, load_variable(V));
         append(r, " - (");
         catenate(r, C);
@@ -133,7 +134,21 @@ static void step_element(code *r, const ident *V, int n)
             coerce_to_int(step);
         append(step, " + ");
         catenate(step, load_variable(V));
-        catenate(r, store_variable(V, step));
+        if (V->flags & F_INT) {
+            // An increment past the range of integers ends the element: the
+            // next value would lie beyond any limit.  The variable keeps the
+            // last value, as it may, since after exhaustion it is undefined.
+            prepend(step, "      { long long _next = (long long)");
+            append(step, ";\n");
+            append(step, "      if ((int)_next != _next) goto _omega_%d;\n", k);
+            catenate(r, step);
+            step = new_code();
+            append(step, "(int)_next");
+            step->type = F_INT;
+            catenate(r, store_variable(V, step));
+            append(r, "      }\n");
+        } else
+            catenate(r, store_variable(V, step));
     }
     append(r, "      goto _gamma_%d;\n", k);
     append(r, "_omega_%d: /* element exhausted */\n", k);
@@ -236,6 +251,7 @@ code *for_statement()
     catenate(s, statement());
     catenate(s, leave_block());
     code *f = new_code();
+    line_mark(f, line);
     append(f, "static void _sigma_%d(void)\n", n);
     append(f, "{     /* statement following 'do' at line %d */\n", line);
     dsa_pointers(f);
