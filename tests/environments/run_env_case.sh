@@ -4,13 +4,16 @@
 #
 #   run_env_case.sh OLCC ENV WORKDIR CASE
 #
-# CASE is x.alg (reference representation) or x.a60 (the publication
-# representation in UTF-8, converted with tuvolk -u first).  Beside it:
+# CASE is x.alg (reference representation) or x.a60 (another one, which olcc
+# converts).  Beside it:
 #   x.out     expected standard output, byte for byte (required)
 #   x.in      standard input (default: none)
 #   x.status  expected exit status (default 0)
 #   x.err1    expected first line of standard error (a fault report)
 #   x.opts    further options for olcc, before the file
+#   x.tuvolk  options for converting x.a60 with tuvolk before olcc runs, as
+#             for the publication representation (-u), which olcc does not
+#             choose itself
 set -u
 olcc=$1 env=$2 work=$3 case=$4
 dir=$(dirname "$case")
@@ -23,9 +26,10 @@ TMPDIR=$work/$name.tmp
 export TMPDIR
 
 src=$case
-if [ "${file##*.}" = a60 ]; then
+if [ -f "$dir/$name.tuvolk" ]; then
   src=$work/$name.alg
-  "$(dirname "$olcc")/tuvolk" -u -o "$src" "$case" || fail "tuvolk -u failed"
+  # shellcheck disable=SC2046
+  "$(dirname "$olcc")/tuvolk" $(cat "$dir/$name.tuvolk") -o "$src" "$case" || fail "tuvolk failed"
 fi
 opts=
 [ -f "$dir/$name.opts" ] && opts=$(cat "$dir/$name.opts")
