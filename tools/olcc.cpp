@@ -55,7 +55,7 @@
 typedef std::vector<std::string> strings;
 
 // Kinds of input file, by extension and options.
-enum { K_REFERENCE, K_CLASSIC, K_FREE, K_C, K_OBJECT };
+enum { K_REFERENCE, K_CLASSIC, K_PUBLICATION, K_FREE, K_C, K_OBJECT };
 
 struct input {
       std::string path;       // as given on the command line
@@ -74,7 +74,8 @@ static int keep_c;                    // -S
 static int run_mode;                  // -r
 static std::string run_file;          // the program file named after -r
 static strings run_args;              // arguments for the program run
-static int free_coding;               // 0, or tuvolk's option letter 'f' or 'm'
+static int other_coding;              // files of other types: 0, or tuvolk's
+                                      // option letter 'f', 'm' or 'u'
 static strings convert_opts;          // passed to tuvolk
 static strings translate_opts;        // passed to olpran
 static strings include_opts, lib_dir_opts, lib_opts;   // -I, -L, -l
@@ -176,6 +177,8 @@ static const char *help_lines[] = {
       "   --linewidth nnn      translator's output line width (50 <= nnn <= 255)",
       "   -m, --more-free      files of other types are Algol 60 in the free",
       "                        representation (including operators)",
+      "   -u, --unicode        files of other types are Algol 60 in the",
+      "                        publication representation (UTF-8)",
       "   -o filename, --output filename",
       "                        send the program (default a.out) or, with -c, the",
       "                        object file to filename",
@@ -189,7 +192,8 @@ static const char *help_lines[] = {
       "   -w, --nowarn         suppress the translator's warning messages",
       "",
       "File types: .alg reference representation, .a60 classic representation,",
-      ".c C source, .o and .a object files and libraries.",
+      ".c C source, .o and .a object files and libraries.  A .alg or .a60 file",
+      "that plainly holds another representation is converted from it.",
       "Environment: CC (default cc), CFLAGS (default -O2), LDFLAGS.",
       "The C code translated from Algol is compiled with checks that make an",
       "integer overflow or division by zero a fault of the program.",
@@ -233,7 +237,9 @@ static int file_kind(const std::string &path)
       if (ends_with(path, ".c")) return K_C;
       if (ends_with(path, ".o") || ends_with(path, ".a") || ends_with(path, ".so"))
             return K_OBJECT;
-      return free_coding ? K_FREE : -1;
+      if (other_coding)
+            return other_coding == 'u' ? K_PUBLICATION : K_FREE;
+      return -1;
 }
 
 // number_option: checks the value of -e or --linewidth the way olpran reads
@@ -319,9 +325,11 @@ static void process_args(int argc, char **argv)
                   for (i++; i < argc; i++)
                         run_args.push_back(argv[i]);
             } else if (a == "-f" || a == "--free-coding")
-                  free_coding = 'f';
+                  other_coding = 'f';
             else if (a == "-m" || a == "--more-free")
-                  free_coding = 'm';
+                  other_coding = 'm';
+            else if (a == "-u" || a == "--unicode")
+                  other_coding = 'u';
             else if (a == "-i" || a == "--ignore-case")
                   convert_opts.push_back("-i");
             else if (a == "--old-sc")
@@ -400,6 +408,162 @@ static bool same_file(const std::string &a, const std::string &b)
       return a == b;
 }
 
+/*----------------------------------------------------------------------------
+ * Recognition of the representation
+ *
+ * The extension names the representation that an Algol file should hold
+ * (or -f, -m or -u, for other names); its head, the first 4096 bytes that
+ * the converter looks at too, may plainly show another one.  Only plain
+ * signs count: a letter followed by U+0332 COMBINING LOW LINE (an
+ * underlined keyword), a program that begins with a keyword between
+ * apostrophes or with a keyword as a plain word, and, when the beginning
+ * shows none of these, 'end' between apostrophes or the symbols of the
+ * publication form outside strings.
+ *--------------------------------------------------------------------------*/
+
+enum { LOOKS_UNKNOWN, LOOKS_CLASSIC, LOOKS_PUBLICATION, LOOKS_PLAIN };
+
+struct look {
+      int kind;               // LOOKS_...
+      int line;               // where the sign stands
+      std::string sign;       // the keyword or the symbol
+};
+
+static const size_t head_size = 4096;
+
+// Symbols of the publication form that no other representation has
+// outside strings: times, divide, less or equal, greater or equal, not
+// equal, the ten of exponents, and, or, not, implies, equivalent, up arrow.
+static const char *const publication_symbols[] = {
+      "\u00d7", "\u00f7", "\u2264", "\u2265", "\u2260", "\u23e8",
+      "\u2227", "\u2228", "\u00ac", "\u2283", "\u2261", "\u2191",
+};
+
+static bool is_blank(unsigned char c)
+{
+      return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+static bool is_letter(unsigned char c)
+{
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// opening_keyword: a keyword that a program or a precompiled procedure may
+// begin with.
+static bool opening_keyword(const std::string &word)
+{
+      static const char *const words[] = {
+            "begin", "comment", "procedure", "real", "integer", "boolean", "Boolean",
+      };
+      for (const char *w : words)
+            if (word == w)
+                  return true;
+      return false;
+}
+
+// look_at: which representation the head of a file plainly shows.
+static look look_at(const std::string &path)
+{
+      look lk = {LOOKS_UNKNOWN, 1, ""};
+      FILE *f = fopen(path.c_str(), "rb");
+      if (!f)
+            return lk;
+      std::string head(head_size, '\0');
+      head.resize(fread(head.data(), 1, head_size, f));
+      fclose(f);
+      auto line_at = [&](size_t i) { return 1 + (int)std::count(head.begin(), head.begin() + i, '\n'); };
+
+      for (size_t i = 1; i + 1 < head.size(); i++)
+            if ((unsigned char)head[i] == 0xCC && (unsigned char)head[i + 1] == 0xB2
+                && is_letter(head[i - 1]))
+                  return {LOOKS_PUBLICATION, line_at(i), "underlined keyword"};
+
+      // The first symbol, after a byte order mark and blanks.
+      size_t i = starts_with(head, "\xEF\xBB\xBF") ? 3 : 0;
+      while (i < head.size() && is_blank(head[i]))
+            i++;
+      size_t start = i;
+      std::string word;
+      if (i < head.size() && head[i] == '\'') {
+            for (i++; i < head.size() && (is_letter(head[i]) || head[i] == ' '); i++)
+                  if (head[i] != ' ')
+                        word += (char)tolower((unsigned char)head[i]);
+            if (i < head.size() && head[i] == '\'' && opening_keyword(word))
+                  return {LOOKS_CLASSIC, line_at(start), word};
+      } else {
+            for (; i < head.size() && is_letter(head[i]); i++)
+                  word += head[i];
+            if (i < head.size() && is_blank(head[i]) && opening_keyword(word))
+                  return {LOOKS_PLAIN, line_at(start), word};
+      }
+
+      // Signs further on, outside the strings of the reference form.
+      bool in_string = false;
+      for (i = start; i < head.size(); i++) {
+            if (head[i] == '"')
+                  in_string = !in_string;
+            if (in_string)
+                  continue;
+            if (head[i] == '\'' && i + 4 < head.size() && tolower((unsigned char)head[i + 1]) == 'e'
+                && tolower((unsigned char)head[i + 2]) == 'n'
+                && tolower((unsigned char)head[i + 3]) == 'd' && head[i + 4] == '\'')
+                  return {LOOKS_CLASSIC, line_at(i), "end"};
+            for (const char *sym : publication_symbols)
+                  if (head.compare(i, strlen(sym), sym) == 0)
+                        return {LOOKS_PUBLICATION, line_at(i), sym};
+      }
+      return lk;
+}
+
+// recognize: the representation of an Algol file, from its kind by name or
+// option and the look of its head.  A .alg or .a60 file that plainly holds
+// another representation is converted from it; where olcc cannot tell
+// (a .a60 file with plain keywords may be in the reference representation
+// or a free one) or an option says otherwise, one message names the
+// representation that the file looks like and what to do.  Returns false
+// after that message.
+static bool recognize(input &in)
+{
+      if (in.kind > K_FREE)
+            return true;
+      look lk = look_at(in.path);
+      size_t dot = in.path.find_last_of('.'), slash = in.path.find_last_of('/');
+      std::string stem = in.path;
+      if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1))
+            stem.erase(dot);
+      std::string remedy;
+      if (lk.kind == LOOKS_PUBLICATION && (in.kind == K_REFERENCE || in.kind == K_CLASSIC))
+            in.kind = K_PUBLICATION;
+      else if (lk.kind == LOOKS_CLASSIC && in.kind == K_REFERENCE)
+            in.kind = K_CLASSIC;
+      else if (lk.kind == LOOKS_PLAIN && in.kind == K_CLASSIC)
+            remedy = "name it `" + stem + ".alg' for the reference representation, "
+                  "or use -f or -m with another name for a free one";
+      else if (lk.kind == LOOKS_PLAIN && in.kind == K_PUBLICATION)
+            remedy = "name it `" + stem + ".alg' for the reference representation, "
+                  "or use -f or -m instead of -u for a free one";
+      else if (lk.kind == LOOKS_CLASSIC && in.kind == K_FREE)
+            remedy = "name it `" + stem + ".a60'";
+      else if (lk.kind == LOOKS_PUBLICATION && in.kind == K_FREE)
+            remedy = "use -u instead of -f or -m";
+      if (remedy.empty())
+            return true;
+
+      std::string what;
+      if (lk.kind == LOOKS_PUBLICATION)
+            what = "the publication representation (" + lk.sign + " on line "
+                  + std::to_string(lk.line) + ")";
+      else if (lk.kind == LOOKS_CLASSIC)
+            what = "the classic representation (keyword " + lk.sign
+                  + " between apostrophes on line " + std::to_string(lk.line) + ")";
+      else
+            what = "the reference representation or a free one (keyword `" + lk.sign
+                  + "' as a plain word on line " + std::to_string(lk.line) + ")";
+      error("`%s' looks like %s; %s", in.path.c_str(), what.c_str(), remedy.c_str());
+      return false;
+}
+
 // check_inputs: every input must be a readable file of a known kind.  All of
 // them are checked, and every fault is reported, before anything is built.
 static void check_inputs(void)
@@ -415,9 +579,11 @@ static void check_inputs(void)
                   bad = 1;
             } else if ((in.kind = file_kind(in.path)) < 0) {
                   error("unknown type of input file `%s'; use .alg, .a60, .c, .o or .a, "
-                        "or -f or -m for the free representations", in.path.c_str());
+                        "or -f or -m for the free representations and -u for the "
+                        "publication one", in.path.c_str());
                   bad = 1;
-            }
+            } else if (!recognize(in))
+                  bad = 1;
       }
       if (bad)
             exit(1);
@@ -533,7 +699,7 @@ static void check_installation(void)
       bool algol = false, converted = false, compiled = false;
       for (const input &in : inputs) {
             algol |= in.kind <= K_FREE;
-            converted |= in.kind == K_CLASSIC || in.kind == K_FREE;
+            converted |= in.kind != K_REFERENCE && in.kind <= K_FREE;
             compiled |= in.kind != K_OBJECT;
       }
       if (!compile_only)
@@ -847,15 +1013,13 @@ static sigset_t handled;              // those of them that olcc catches
 static struct sigaction pipe_action;  // SIGPIPE as olcc found it
 
 // on_signal: notes the signal; olcc ends at its next step (check_caught),
-// once the child that runs has ended, which is told of the signal too.  An
-// interrupt or a quit from the terminal reaches the child by itself, and
-// ends olcc only when it ends the child (see run), as with system().
+// once the child that runs has ended, which is told of the signal too,
+// except of an interrupt or a quit: the terminal sends those to the child
+// by itself.
 static void on_signal(int sig)
 {
-      if (child_pid > 0 && (sig == SIGINT || sig == SIGQUIT))
-            return;
       caught_signal = sig;
-      if (child_pid > 0)
+      if (child_pid > 0 && sig != SIGINT && sig != SIGQUIT)
             kill(child_pid, sig);
 }
 
@@ -899,7 +1063,7 @@ static void check_caught(void)
 // run: runs argv[0] (searched in PATH when it holds no slash) with the
 // arguments, in folder cwd when it is not null.  Returns the wait status,
 // or -1 when the program could not be started (reported here).  A child
-// ended by an interrupt or a quit from the terminal ends olcc too.
+// ended by an interrupt or a quit ends olcc too.
 static int run(const strings &argv, const char *cwd)
 {
       check_caught();
@@ -1059,7 +1223,9 @@ static bool convert(const input &in, const std::string &copy)
       std::string tool = bin_dir + "/tuvolk";
       strings argv = {tool};
       if (in.kind == K_FREE)
-            argv.push_back(free_coding == 'm' ? "-m" : "-f");
+            argv.push_back(other_coding == 'm' ? "-m" : "-f");
+      else if (in.kind == K_PUBLICATION)
+            argv.push_back("-u");
       argv.insert(argv.end(), convert_opts.begin(), convert_opts.end());
       argv.insert(argv.end(), {"-o", copy, as_operand(in.path)});
       return succeeded(run(argv, nullptr), tool);

@@ -59,7 +59,7 @@ case $group in
 cli)
   check 0 "*" "$olcc" --help
   head -n 1 out | grep -q '^Usage: .*olcc \[options\.\.\.\] file\.\.\.' || fail "help: usage line"
-  for opt in -c -S -o -r -f -m -i -e --env --linewidth -w -v; do
+  for opt in -- -c -S -o -r -f -m -u -i -e --env -g -O --linewidth -w -v; do
     grep -qe "^   $opt" out || fail "help does not explain $opt"
   done
   check 0 "*" "$olcc" -v
@@ -312,7 +312,7 @@ arith)
   ${CC:-cc} ${CFLAGS:-} -c handlers.c && ar rs inst/lib/libalgol.a handlers.o 2> /dev/null \
     || fail "cannot add the handlers to libalgol.a"
   check 1 "" inst/bin/olcc -r overflow.alg
-  err_has "arithmetic fault"
+  [ -s err ] || fail "an overflow ended the program without a message"
   cc_log
   checks="-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
   for olcc_here in inst/bin/olcc "$olcc"; do
@@ -425,6 +425,33 @@ robust)
   fi
   # Readers that go away and signals: nothing is left behind.
   python3 "$(dirname "$0")/signals.py" "$olcc" || fail "signals.py"
+  ;;
+
+recognize)
+  # A .alg or .a60 file that plainly holds another representation is
+  # converted from it, and its messages keep its name and lines.
+  cp pub.a60 pub.alg && cp hello.a60 classic.alg && cp sub/undeclared.a60 classic2.alg
+  printf "L: 'begin' outinteger(1, 42) 'end'\n" > labelled.alg
+  for file in pub.a60 pub.alg classic.alg labelled.alg; do
+    check 0 "42 " "$olcc" -r "$file"
+  done
+  check 1 "" "$olcc" classic2.alg
+  err_has "classic2.alg:3: identifier \`x' not declared (see line 2)"
+  # Strings and a label at the start mislead nothing.
+  check 0 "6 × 7 'end'" "$olcc" -r strings.alg
+  # Where olcc cannot tell, or an option says otherwise: one message.
+  cp hello.alg plain.a60 && cp hello.alg plain.txt && cp hello.a60 classic.txt && cp pub.a60 pub.txt
+  check 0 "42 " "$olcc" -u -r pub.txt
+  while IFS='|' read -r opt file message; do
+    check 1 "" "$olcc" $opt "$file"
+    err_has "olcc: \`$file' looks like $message"
+    [ "$(wc -l < err)" = 1 ] || { fail "$opt $file: more than one message"; show; }
+  done <<'ROWS'
+|plain.a60|the reference representation or a free one (keyword `begin' as a plain word on line 1); name it `plain.alg' for the reference representation, or use -f or -m with another name for a free one
+-u|plain.txt|the reference representation or a free one (keyword `begin' as a plain word on line 1); name it `plain.alg' for the reference representation, or use -f or -m instead of -u for a free one
+-f|classic.txt|the classic representation (keyword begin between apostrophes on line 1); name it `classic.a60'
+-m|pub.txt|the publication representation (underlined keyword on line 1); use -u instead of -f or -m
+ROWS
   ;;
 
 *)

@@ -106,16 +106,19 @@ for sig, group in ((signal.SIGTERM, False), (signal.SIGHUP, False),
     p.stdin.close()
     left_behind(name)
 
-# A signal at any moment of a build.
-for delay in (0.02, 0.1, 0.3, 0.6):
+# A signal at any moment of a build, to olcc alone: an interrupt too ends
+# olcc, once the tool that runs has ended.
+for delay, sig in ((0.02, signal.SIGTERM), (0.1, signal.SIGINT),
+                   (0.3, signal.SIGTERM), (0.6, signal.SIGINT)):
+    name = "%s after %g s" % (signal.Signals(sig).name, delay)
     p = subprocess.Popen([olcc, "-o", "p", "hello.alg", "twicelib.alg", "quit.c"],
                          start_new_session=True)
     time.sleep(delay)
-    p.send_signal(signal.SIGTERM)
+    p.send_signal(sig)
     p.wait()
-    if p.returncode not in (0, -signal.SIGTERM):
-        fail("SIGTERM after %g s: status %d" % (delay, p.returncode))
-    left_behind("SIGTERM after %g s" % delay)
+    if p.returncode not in (0, -sig):
+        fail("%s: status %d" % (name, p.returncode))
+    left_behind(name)
 
 # What a compiler process that outlived its parent made meanwhile.
 time.sleep(1)

@@ -1,0 +1,1 @@
+L: begin outstring(1, "6 × 7 'end'") end
