@@ -88,6 +88,13 @@ void free_code(code *c)
     delete c;
 }
 
+void append_text(code *c, const char *text)
+{
+    size_t n = std::strlen(text);
+    for (size_t i = 0; i < n; i += 3000)
+        append(c, "%.3000s", text + i);
+}
+
 code *copy_code(const code *c)
 {
     if (!second_pass)

@@ -56,6 +56,7 @@ extern code *out_code;
 code *new_code();
 void append(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void prepend(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void append_text(code *c, const char *text);   // text of any length, in pieces that fit a segment
 void catenate(code *c, code *c2);
 void free_code(code *c);
 code *copy_code(const code *c);   // a new object with the same text, type and lval
