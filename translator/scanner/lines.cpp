@@ -85,6 +85,17 @@ static inline int next_char()
     return c;
 }
 
+// Puts back the character just read.
+static inline void unread_char(int c)
+{
+    if (c == EOF)
+        return;
+    if (in_text)
+        in_pos--;
+    else
+        ungetc(c, in_stream);
+}
+
 static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 static bool is_digit(int c) { return c >= '0' && c <= '9'; }
 static bool is_white(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -103,6 +114,13 @@ int fetch_line()
             warning("missing final newline");
             line_buf[n] = '\0';
             return 0;
+        }
+        // a line ends with a newline, a carriage return, or both
+        if (c == '\r') {
+            int next = next_char();
+            if (next != '\n')
+                unread_char(next);
+            c = '\n';
         }
         if (c == '\n') {
             line_buf[n] = '\0';
