@@ -278,6 +278,7 @@ int run(int argc, char **argv)
     std::set_new_handler(out_of_storage);
     process_command_line(argc, argv);
     open_streams();
+    scanner::check_representation();
 
     first_pass = 1, second_pass = 0;
     decl::current = nullptr, decl::last_block = nullptr, decl::first_block = nullptr;

@@ -58,6 +58,19 @@ void set_input(FILE *in)
     }
 }
 
+std::string peek_input(long n)
+{
+    if (in_text)
+        return std::string(in_text, in_size < n ? in_size : n);
+    std::string s(n, '\0');
+    size_t got = std::fread(s.data(), 1, n, in_stream);
+    if (std::ferror(in_stream))
+        read_error();
+    std::rewind(in_stream);
+    s.resize(got);
+    return s;
+}
+
 void rewind_input()
 {
     if (in_text)
@@ -96,9 +109,6 @@ static inline void unread_char(int c)
         ungetc(c, in_stream);
 }
 
-static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-static bool is_digit(int c) { return c >= '0' && c <= '9'; }
-static bool is_white(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int fetch_line()
 {
