@@ -357,18 +357,50 @@ bool is_break(int c)
     return c == '\n' || c == ' ' || c == '(' || c == ')' || c == ':' || c == ',' || c == ';' || c == '"';
 }
 
+// The output, gathered in large blocks.
+struct sink {
+    FILE *f;
+    std::string buf;
+    ~sink() { flush(); }
+    void flush()
+    {
+        std::fwrite(buf.data(), 1, buf.size(), f);
+        buf.clear();
+    }
+    void check()
+    {
+        if (buf.size() >= 1 << 16)
+            flush();
+    }
+    void put(char c)
+    {
+        buf += c;
+        check();
+    }
+    void put(const char *s)
+    {
+        buf += s;
+        check();
+    }
+    void put(const std::string &s)
+    {
+        buf += s;
+        check();
+    }
+};
+
 // The #line directives of -g.  The text carries a mark with the Algol line
 // where one begins; every output line after it is led by a directive of its
 // own, so that the C compiler gives each line of the translation, however
 // many it spans, the Algol line it came from.
 struct directives {
-    FILE *out;
+    sink &out;
     std::string file;   // the source name as the body of a C string
     int line = 0;       // the current Algol line; 0 before the first mark
     void lead()
     {
         if (line > 0)
-            std::fprintf(out, "#line %d \"%s\"\n", line, file.c_str());
+            out.put("#line " + std::to_string(line) + " \"" + file + "\"\n");
     }
 };
 
@@ -396,8 +428,9 @@ void line_mark(code *c, int line)
         append(c, "%c%d\n", line_mark_char, line);
 }
 
-void write_layout(FILE *out, const code *c, int width)
+void write_layout(FILE *f, const code *c, int width)
 {
+    sink out{f, {}};
     ensure_text(50 <= width && width <= 255, "50 <= width && width <= 255");
     reader r(c);
     directives dir{out, c_string_body(in_file)};
@@ -413,7 +446,7 @@ void write_layout(FILE *out, const code *c, int width)
             while ((ch = r.next()) != '\n' && ch != EOF)
                 line = line * 10 + (ch - '0');
             if (col > 0)
-                std::fputc('\n', out);
+                out.put('\n');
             col = 0;
             dir.line = line;
             continue;
@@ -430,13 +463,13 @@ void write_layout(FILE *out, const code *c, int width)
         int last = n > 0 ? chunk.back() : 0;
         int e = at_end ? 0 : last == '\n' ? -1 : last == '"' ? 6 : 0;
         if (col > 0 && col + n + e > width) {
-            std::fputc('\n', out);
+            out.put('\n');
             dir.lead();
-            std::fputs("         ", out);
+            out.put("         ");
             col = 9;
         } else if (col == 0 && n > 0)
             dir.lead();
-        std::fwrite(chunk.data(), 1, n, out);
+        out.put(chunk);
         if (at_end)
             return;
         if (last == '\n') {
@@ -453,13 +486,13 @@ void write_layout(FILE *out, const code *c, int width)
             int c2 = r.next();
             ensure_text(c2 != EOF, "text ends inside a string literal");
             if (col + 2 > width && !escaped) {
-                std::fputs("\"\n", out);
+                out.put("\"\n");
                 dir.lead();
-                std::fputs("         \"", out);
+                out.put("         \"");
                 col = 11;
             } else
                 col++;
-            std::fputc(c2, out);
+            out.put((char)c2);
             if (escaped)
                 escaped = false;
             else if (c2 == '\\')
