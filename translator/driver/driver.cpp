@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <new>
@@ -154,8 +155,12 @@ static bool same_file(FILE *in, const std::string &path)
 static std::string temp_path;   // the file being written; empty once in place
 static std::string final_path;  // where it goes: the output file, links resolved
 
+// An interrupted translation removes its temporary file too.
+static char temp_for_signal[8192];
+
 static void remove_temp()
 {
+    temp_for_signal[0] = '\0';
     if (temp_path.empty())
         return;
     // in debug mode the listing is wanted most when the translation fails
@@ -165,6 +170,14 @@ static void remove_temp()
     } else
         std::remove(temp_path.c_str());
     temp_path.clear();
+}
+
+
+static void on_signal(int sig)
+{
+    unlink(temp_for_signal);
+    signal(sig, SIG_DFL);
+    raise(sig);
 }
 
 static FILE *open_output()
@@ -200,6 +213,11 @@ static FILE *open_output()
         fchmod(fd, st.st_mode & 07777);
     temp_path = name;
     std::atexit(remove_temp);
+    if (name.size() < sizeof temp_for_signal) {
+        std::memcpy(temp_for_signal, name.c_str(), name.size() + 1);
+        for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGPIPE})
+            signal(sig, on_signal);
+    }
     return fdopen(fd, "w");
 }
 
@@ -208,6 +226,7 @@ static bool commit_output()
 {
     if (temp_path.empty())
         return true;
+    temp_for_signal[0] = '\0';
     bool ok = std::rename(temp_path.c_str(), final_path.c_str()) == 0;
     int saved = errno;
     if (!ok)
