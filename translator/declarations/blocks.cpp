@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "declarations/decl.h"
 #include "scanner/scanner.h"
@@ -20,40 +21,97 @@ int in_bound_expr = 0;
 // shows the records it has made so far, in the second all of its records
 // from its entry on; a block's records are taken back when it is left.
 // Each block shows the first of its records of a name.
-static std::unordered_map<std::string_view, ident *> scope;
+//
+// An open-addressing table: one probe of a flat array finds most names,
+// which matters once the table no longer fits in the cache.  The key of a
+// slot is the name of the record it holds.
+namespace {
+
+struct name_table {
+    struct slot {
+        size_t hash;
+        const char *name;   // the record's own name, compared without a visit to the record
+        ident *id;          // null: empty
+    };
+    std::vector<slot> slots;
+    size_t used = 0;
+
+    size_t mask() const { return slots.size() - 1; }
+    size_t find(std::string_view name, size_t h) const
+    {
+        for (size_t i = h & mask();; i = (i + 1) & mask())
+            if (!slots[i].id || (slots[i].hash == h && name == slots[i].name))
+                return i;
+    }
+    ident *get(std::string_view name) const
+    {
+        return slots.empty() ? nullptr : slots[find(name, std::hash<std::string_view>{}(name))].id;
+    }
+    // Shows id in place of any record of its name.
+    void put(ident *id)
+    {
+        if (2 * (used + 1) > slots.size()) {
+            std::vector<slot> old(std::max<size_t>(64, 2 * slots.size()));
+            old.swap(slots);
+            for (const slot &s : old)
+                if (s.id)
+                    slots[find(s.name, s.hash)] = s;
+        }
+        size_t h = std::hash<std::string_view>{}(id->name);
+        size_t i = find(id->name, h);
+        used += slots[i].id == nullptr;
+        slots[i] = {h, id->name, id};
+    }
+    void remove(std::string_view name)
+    {
+        if (slots.empty())
+            return;
+        size_t i = find(name, std::hash<std::string_view>{}(name));
+        if (!slots[i].id)
+            return;
+        slots[i].id = nullptr;
+        used--;
+        // close the gap: move up every later entry of the run that may not
+        // stay behind it
+        for (size_t j = (i + 1) & mask(); slots[j].id; j = (j + 1) & mask()) {
+            size_t home = slots[j].hash & mask();
+            bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (!stays) {
+                slots[i] = slots[j];
+                slots[j].id = nullptr;
+                i = j;
+            }
+        }
+    }
+};
+
+} // namespace
+
+static name_table scope;
 // The procedure block of every procedure identifier.
 static std::unordered_map<const ident *, block *> proc_blocks;
 
 static void show(ident *id)
 {
-    auto [it, fresh] = scope.try_emplace(id->name, id);
-    if (fresh)
-        return;
-    if (it->second->block == id->block)
+    ident *shown = scope.get(id->name);
+    if (shown && shown->block == id->block)
         return;   // hidden by an earlier record of its own block
-    id->shadow = it->second;
-    // the key points into the name of the record that is shown
-    scope.erase(it);
-    scope.emplace(id->name, id);
+    id->shadow = shown;
+    scope.put(id);
 }
 
 static void hide(ident *id)
 {
-    auto it = scope.find(id->name);
-    if (it == scope.end() || it->second != id)
+    if (scope.get(id->name) != id)
         return;
-    ident *outer = id->shadow;
-    scope.erase(it);
-    if (outer)
-        scope.emplace(outer->name, outer);
+    if (id->shadow)
+        scope.put(id->shadow);
+    else
+        scope.remove(id->name);
     id->shadow = nullptr;
 }
 
-static ident *visible(const char *name)
-{
-    auto it = scope.find(name);
-    return it == scope.end() ? nullptr : it->second;
-}
+static ident *visible(const char *name) { return scope.get(name); }
 
 static ident *new_ident(const char *name)
 {
