@@ -472,7 +472,25 @@ void write_layout(FILE *f, const code *c, int width)
         }
         int ch = EOF;
         chunk.clear();
-        while (r.peek() != line_mark_char && (ch = r.next()) != EOF) {
+        for (;;) {
+            int c = r.peek();
+            if (c == EOF) {
+                ch = EOF;
+                break;
+            }
+            if (c == line_mark_char)
+                break;
+            // a run of characters that end nothing is taken at once
+            const char *q = r.p;
+            while (*q && !is_break((unsigned char)*q) && *q != line_mark_char)
+                q++;
+            if (q > r.p) {
+                chunk.append(r.p, q - r.p);
+                ch = (unsigned char)q[-1];
+                r.p = q;
+                continue;
+            }
+            ch = r.next();
             chunk += (char)ch;
             if (is_break(ch))
                 break;
