@@ -6,14 +6,14 @@
 # minute.
 #   [REPEAT=n] bench/translate/scale.sh [BUILD_DIR [SHAPE:N ...]]
 # Without sizes, each shape at a size and at ten times that size:
-#   flat:100000 flat:1000000 procs:10000 procs:100000 idents:10000
-#   idents:100000 nested:100 nested:900 line:100000 line:1000000
+#   flat:100000 flat:1000000 procs:10000 procs:100000 idents:100000
+#   idents:1000000 nested:100 nested:900 line:100000 line:1000000
 set -e
 build=${1:-build}
 [ $# -gt 0 ] && shift
 olpran=$(cd "$build" && pwd)/bin/olpran
 gen=$(cd "$(dirname "$0")" && pwd)/gen.py
-[ $# -gt 0 ] || set -- flat:100000 flat:1000000 procs:10000 procs:100000 idents:10000 idents:100000 \
+[ $# -gt 0 ] || set -- flat:100000 flat:1000000 procs:10000 procs:100000 idents:100000 idents:1000000 \
   nested:100 nested:900 line:100000 line:1000000
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
