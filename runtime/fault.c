@@ -124,11 +124,94 @@ static int in_stack_area(const char *addr)
       return stack_base != NULL && a < base && a >= 65536 && base - a <= room;
 }
 
+/* The processor reports the minimum integer divided by -1 as a division
+   by zero.  In a program compiled without the checks of overflow.c, the
+   division instruction tells which it was: its divisor is a register or a
+   memory operand that the handler can read. */
+#if defined(__x86_64__) && defined(__linux__)
+#include <ucontext.h>
+
+/* register_value: general register n (0 rax, 1 rcx, ... 15 r15). */
+ALG_NO_ASAN static uint64_t register_value(const ucontext_t *uc, int n)
+{     static const int greg[16] = {
+            REG_RAX, REG_RCX, REG_RDX, REG_RBX, REG_RSP, REG_RBP, REG_RSI, REG_RDI,
+            REG_R8, REG_R9, REG_R10, REG_R11, REG_R12, REG_R13, REG_R14, REG_R15,
+      };
+      return (uint64_t)uc->uc_mcontext.gregs[greg[n]];
+}
+
+/* divisor_is_zero: 1 if the divide instruction at the fault divided by
+   zero, 0 if by something else, -1 if the instruction is not understood. */
+ALG_NO_ASAN static int divisor_is_zero(const ucontext_t *uc)
+{     const unsigned char *p = (const unsigned char *)uc->uc_mcontext.gregs[REG_RIP];
+      int rex = 0, size16 = 0, width, mod, rm;
+      uint64_t value = 0, addr;
+      for (;; p++)
+            if (*p == 0x66)
+                  size16 = 1;
+            else if (*p != 0xF2 && *p != 0xF3 && *p != 0x2E && *p != 0x3E)
+                  break;
+      if ((*p & 0xF0) == 0x40)
+            rex = *p++;
+      if (*p != 0xF6 && *p != 0xF7)
+            return -1;
+      width = *p == 0xF6 ? 1 : rex & 8 ? 8 : size16 ? 2 : 4;
+      p++;
+      if (((*p >> 3) & 7) < 6)  /* not div or idiv */
+            return -1;
+      mod = *p >> 6;
+      rm = *p++ & 7;
+      if (mod == 3)
+      {     if (width == 1 && rex == 0 && rm >= 4)
+                  return (register_value(uc, rm - 4) >> 8 & 0xFF) == 0;       /* ah .. bh */
+            value = register_value(uc, rm | (rex & 1) << 3);
+      }
+      else
+      {     if (rm == 4)              /* scaled index byte */
+            {     int sib = *p++, index = ((sib >> 3) & 7) | (rex & 2) << 2, base = sib & 7;
+                  addr = index == 4 ? 0 : register_value(uc, index) << (sib >> 6);
+                  if (base == 5 && mod == 0)
+                  {     int32_t d;
+                        memcpy(&d, p, 4);
+                        p += 4;
+                        addr += (uint64_t)(int64_t)d;
+                  }
+                  else
+                        addr += register_value(uc, base | (rex & 1) << 3);
+            }
+            else if (rm == 5 && mod == 0)     /* relative to the next instruction */
+            {     int32_t d;
+                  memcpy(&d, p, 4);
+                  p += 4;
+                  addr = (uint64_t)(uintptr_t)p + (uint64_t)(int64_t)d;
+            }
+            else
+                  addr = register_value(uc, rm | (rex & 1) << 3);
+            if (mod == 1)
+                  addr += (uint64_t)(int64_t)(signed char)*p;
+            else if (mod == 2)
+            {     int32_t d;
+                  memcpy(&d, p, 4);
+                  addr += (uint64_t)(int64_t)d;
+            }
+            memcpy(&value, (const void *)(uintptr_t)addr, (size_t)width);
+      }
+      if (width < 8)
+            value &= ((uint64_t)1 << 8 * width) - 1;
+      return value == 0;
+}
+#else
+static int divisor_is_zero(const void *uc)
+{     (void)uc;
+      return -1;
+}
+#endif
+
 ALG_NO_ASAN static void on_signal(int sig, siginfo_t *info, void *context)
 {     const char *text;
-      (void)context;
       if (sig == SIGFPE)
-            text = info->si_code == FPE_INTDIV ? "integer division by zero"
+            text = info->si_code == FPE_INTDIV
+                  ? (divisor_is_zero(context) == 0 ? "integer overflow" : "integer division by zero")
                   : info->si_code == FPE_INTOVF ? "integer overflow"
                   : "arithmetic exception";
       else

@@ -11,7 +11,7 @@
  5       integer array M[1:3, 0:2]; Boolean array B[1:2];
  6       switch S := L1, L2;
  7       outstring(1, "before\n");
- 8       ...                            the statements of lines 10 to 42
+ 8       ...                            the statements of lines 10 to 43
  9 L1: L2: end;
 10    ...
 50    trigger
@@ -30,7 +30,7 @@ static const char *const cases[] = {
       "ln", "exp", "iabs", "outchannel", "inchannel",
       "outchar", "eofint", "badint", "bigint", "badreal",
       "eofchar", "fault", "switch", "goto", "divide",
-      "memory", "copytype", "segv",
+      "memory", "copytype", "segv", "divoverflow",
 };
 static int which = -1;
 
@@ -283,6 +283,9 @@ static struct desc trigger_3 /* local void procedure */ (void)
          case 32:
             /* inline code */
             *(volatile int *)16 = 0; break;
+         case 33: ((global_dsa = (void *)dsa_1, ininteger_0(make_arg((void *)_thunk_2, dsa_1),
+            make_arg((void *)_thunk_11, dsa_1)))); dsa_1->line = 43; dsa_1->j_5 = dsa_1->i_5;
+            dsa_1->i_5 = INT_MIN; dsa_1->i_5 = dsa_1->i_5 % dsa_1->j_5; break;
       }
 L1_5:
 L2_5:
