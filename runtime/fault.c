@@ -4,6 +4,7 @@
 #define _GNU_SOURCE
 #include "internal.h"
 
+#include <fenv.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -112,8 +113,11 @@ void go_to(struct label l)
       longjmp(*(jmp_buf *)l.jump, l.kase);
 }
 
-/* Signals.  Integer division by zero raises SIGFPE; running off the end of
-   the C stack raises SIGSEGV, which is handled on a stack of its own. */
+/* Signals.  Integer division by zero raises SIGFPE, and so do real division
+   by zero, overflow and invalid operations (0 / 0, the difference of two
+   infinities), whose traps the start-up enables: Algol has no infinities and
+   no NaNs.  Running off the end of the C stack raises SIGSEGV, which is
+   handled on a stack of its own. */
 static char alt_stack[1 << 18];
 static char *stack_base;        /* about where the C stack begins */
 static size_t stack_size;       /* how far it may grow */
@@ -213,6 +217,9 @@ ALG_NO_ASAN static void on_signal(int sig, siginfo_t *info, void *context)
             text = info->si_code == FPE_INTDIV
                   ? (divisor_is_zero(context) == 0 ? "integer overflow" : "integer division by zero")
                   : info->si_code == FPE_INTOVF ? "integer overflow"
+                  : info->si_code == FPE_FLTDIV ? "real division by zero"
+                  : info->si_code == FPE_FLTOVF ? "real overflow"
+                  : info->si_code == FPE_FLTINV ? "invalid real operation"
                   : "arithmetic exception";
       else
             text = in_stack_area(info->si_addr) ? "stack overflow"
@@ -303,4 +310,7 @@ static void start(int argc, char **argv, char **envp)
             stack_size = rl.rlim_cur == RLIM_INFINITY ? SIZE_MAX / 2 : rl.rlim_cur;
       catch_signals();
       atexit(check_output);
+#if defined(__GLIBC__)
+      feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+#endif
 }

@@ -22,16 +22,19 @@ void alg_real_text(double x, char buf[ALG_REAL_TEXT])
 {     char tmp[40], digits[20], *p = buf;
       const char *q;
       int prec, n = 0, e, k;
+      fenv_t env;
       if (isnan(x) || isinf(x) || x == 0.0)
       {     strcpy(buf, isnan(x) ? "nan" : isinf(x) ? (x < 0 ? "-inf" : "inf")
                   : signbit(x) ? "-0" : "0");
             return;
       }
+      alg_hold_traps(&env);     /* a short digit string may be out of range */
       for (prec = 0; prec < 17; prec++)
       {     snprintf(tmp, sizeof tmp, "%.*e", prec, x);
             if (strtod(tmp, NULL) == x)
                   break;
       }
+      alg_release_traps(&env);
       /* tmp is [-]d[.ddd]e(+|-)dd */
       for (q = tmp; *q != 'e'; q++)
             if (isdigit((unsigned char)*q))
@@ -118,6 +121,7 @@ static double read_real(void)
       size_t n = 0;
       int c = skip_space(), mantissa = 0, point = 0, scaled = 0, exponent = 0;
       double x;
+      fenv_t env;
 #define KEEP(ch) do { if (n + 2 >= sizeof buf) fault("number on input too long"); \
                       buf[n++] = (char)(ch); } while (0)
       if (c == '+' || c == '-')
@@ -151,7 +155,9 @@ static double read_real(void)
             fault(c == EOF ? "end of input" : "invalid real number on input");
       buf[n] = '\0';
       errno = 0;
+      alg_hold_traps(&env);
       x = strtod(buf, NULL);
+      alg_release_traps(&env);
       if (errno == ERANGE && isinf(x))
             fault("real number on input out of range");
       return x;

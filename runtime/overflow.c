@@ -35,19 +35,18 @@ struct overflow_data {
       const struct type_descriptor *type;
 };
 
-typedef uintptr_t value_handle;
-
-/* is_zero: whether the operand behind handle is zero. */
-static int is_zero(const struct type_descriptor *type, value_handle handle)
-{     unsigned bits;
+/* is_zero: whether the operand behind a value handle is zero. */
+static int is_zero(const struct type_descriptor *type, void *value)
+{     uintptr_t handle = (uintptr_t)value;
+      unsigned bits;
       if (type->kind != 0)
             return 0;
       bits = 1u << (type->info >> 1);
       if (bits < 8 * sizeof handle)
-            return (handle & (((value_handle)1 << bits) - 1)) == 0;
+            return (handle & (((uintptr_t)1 << bits) - 1)) == 0;
       if (bits == 8 * sizeof handle)
             return handle == 0;
-      {     const unsigned char *p = (const unsigned char *)handle;
+      {     const unsigned char *p = value;
             unsigned k;
             for (k = 0; k < bits / 8; k++)
                   if (p[k] != 0)
@@ -56,55 +55,47 @@ static int is_zero(const struct type_descriptor *type, value_handle handle)
       }
 }
 
-ALG_NORETURN static void overflow(void)
-{     fault("integer overflow");
-}
+/* The entry points of the checks, with and without -fno-sanitize-recover
+   (the recovering ones end the program all the same).  The compilers know
+   them with untyped pointers: the operation's description and the operands'
+   value handles. */
+#define ALG_CHECK(name, params) \
+      ALG_NORETURN void name params; \
+      void name params
 
-/* The entry points of the checks, with and without -fno-sanitize-recover;
-   the recovering ones end the program all the same. */
-#define ALG_OVERFLOW2(name) \
-      ALG_NORETURN void name(struct overflow_data *data, value_handle lhs, value_handle rhs); \
-      void name(struct overflow_data *data, value_handle lhs, value_handle rhs) \
-      {     (void)data; (void)lhs; (void)rhs; overflow(); }
+#define ALG_OVERFLOW(name) \
+      ALG_CHECK(name, (void *data, void *lhs, void *rhs)) \
+      {     (void)data; (void)lhs; (void)rhs; \
+            fault("integer overflow"); \
+      }
 
-ALG_OVERFLOW2(__ubsan_handle_add_overflow_abort)
-ALG_OVERFLOW2(__ubsan_handle_add_overflow)
-ALG_OVERFLOW2(__ubsan_handle_sub_overflow_abort)
-ALG_OVERFLOW2(__ubsan_handle_sub_overflow)
-ALG_OVERFLOW2(__ubsan_handle_mul_overflow_abort)
-ALG_OVERFLOW2(__ubsan_handle_mul_overflow)
+ALG_OVERFLOW(__ubsan_handle_add_overflow_abort)
+ALG_OVERFLOW(__ubsan_handle_add_overflow)
+ALG_OVERFLOW(__ubsan_handle_sub_overflow_abort)
+ALG_OVERFLOW(__ubsan_handle_sub_overflow)
+ALG_OVERFLOW(__ubsan_handle_mul_overflow_abort)
+ALG_OVERFLOW(__ubsan_handle_mul_overflow)
 
-ALG_NORETURN void __ubsan_handle_negate_overflow_abort(struct overflow_data *data, value_handle old);
-ALG_NORETURN void __ubsan_handle_negate_overflow(struct overflow_data *data, value_handle old);
-
-void __ubsan_handle_negate_overflow_abort(struct overflow_data *data, value_handle old)
+ALG_CHECK(__ubsan_handle_negate_overflow_abort, (void *data, void *old))
 {     (void)data;
       (void)old;
-      overflow();
+      fault("integer overflow");
 }
 
-void __ubsan_handle_negate_overflow(struct overflow_data *data, value_handle old)
+ALG_CHECK(__ubsan_handle_negate_overflow, (void *data, void *old))
 {     __ubsan_handle_negate_overflow_abort(data, old);
 }
 
 /* Division and remainder: by zero, or the minimum integer by -1. */
-ALG_NORETURN void __ubsan_handle_divrem_overflow_abort(struct overflow_data *data,
-      value_handle lhs, value_handle rhs);
-ALG_NORETURN void __ubsan_handle_divrem_overflow(struct overflow_data *data,
-      value_handle lhs, value_handle rhs);
-
-void __ubsan_handle_divrem_overflow_abort(struct overflow_data *data, value_handle lhs,
-      value_handle rhs)
-{     (void)lhs;
-      if (data->type->kind == 1)
+ALG_CHECK(__ubsan_handle_divrem_overflow_abort, (void *data, void *lhs, void *rhs))
+{     const struct type_descriptor *type = ((const struct overflow_data *)data)->type;
+      (void)lhs;
+      if (type->kind == 1)
             fault("real division by zero");
-      if (is_zero(data->type, rhs))
-            fault("integer division by zero");
-      overflow();
+      fault(is_zero(type, rhs) ? "integer division by zero" : "integer overflow");
 }
 
-void __ubsan_handle_divrem_overflow(struct overflow_data *data, value_handle lhs,
-      value_handle rhs)
+ALG_CHECK(__ubsan_handle_divrem_overflow, (void *data, void *lhs, void *rhs))
 {     __ubsan_handle_divrem_overflow_abort(data, lhs, rhs);
 }
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Speed of translated programs: each program here is translated, compiled
-# with cc -O2 and the checks of integer arithmetic, linked with the runtime
+# with cc -O2 and the flags for arithmetic faults, linked with the runtime
 # and timed.
 #   bench/programs/run.sh [BUILD_DIR]
 # CC chooses the compiler; CHECKS replaces the flags of the checks (CHECKS=
@@ -8,7 +8,7 @@
 set -e
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-checks=${CHECKS-"-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all"}
+checks=${CHECKS-"-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all -ftrapping-math"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for prog in "$here"/*.alg; do

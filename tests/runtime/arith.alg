@@ -14,5 +14,19 @@ begin
   if k = 8 then begin i := 65536; i := i * i end;
   if k = 9 then begin i := -2147483647 - 1; i := -i end;
   if k = 10 then begin ininteger(0, i); ininteger(0, j); i := i * j end;
+  if k = 11 then x := 1 / 0;
+  if k = 12 then begin x := 1; y := 0; x := x / y end;
+  if k = 13 then begin x := 0; x := x / x end;
+  if k = 14 then i := i / j;
+  if k = 15 then begin x := 1.0#300; x := x * x end;
+  if k = 16 then begin inreal(0, x); inreal(0, y); x := x * y end;
+  if k = 17 then x := maxreal + maxreal;
+  if k = 18 then x := 10.0 ^ 400;
+  if k = 19 then x := 10.0 ^ 400.5;
+  if k = 20 then x := 0.1 ^ (-400);
+  if k = 21 then inreal(0, x);
+  if k = 22 then begin inreal(0, x); outreal(1, x); outreal(1, maxreal); outreal(1, -maxreal);
+    outreal(1, minreal); outreal(1, 0.1 ^ 400); outreal(1, 10 ^ (-400.0)); outreal(1, (-10.0) ^ (-401))
+  end;
   outinteger(1, i)
 end
