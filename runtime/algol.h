@@ -21,6 +21,7 @@
 #include <setjmp.h>
 #include <stdbool.h>
 #include <stddef.h>
+#include <stdint.h>
 
 /* Generated functions declare the activation-record pointers of every
    enclosing procedure whether they use them or not, keep every Algol label,
@@ -60,11 +61,21 @@ struct dsa {
 /* A mark of the runtime stack; see pop_stack. */
 struct mem;
 
-/* The value of a label: the jump buffer of its block and its case there. */
+/* The value of a label: the jump buffer of its block and its case there.
+   Where pointers have 64 bits, the case rides in the top 16, which user
+   addresses leave free: a label is one word, so that a struct desc is 16
+   bytes and comes back from a thunk in registers. */
+#if UINTPTR_MAX > 0xFFFFFFFFu
+struct label {
+      uintptr_t word;           /* jump buffer | case << ALG_CASE_SHIFT */
+};
+#define ALG_CASE_SHIFT 48
+#else
 struct label {
       void *jump;
       int kase;
 };
+#endif
 
 /* What a thunk yields: a value, or the location of a variable (lval 1).
    type is 'r', 'i', 'b', 'l' or 0 (no value). */
@@ -131,11 +142,19 @@ struct dv *copy_bool(struct arg a);
 
 /* Labels. */
 ALG_NORETURN void go_to(struct label l);
+ALG_NORETURN void alg_fault_label(void);
 
 static inline struct label make_label(void *jump, int kase)
 {     struct label l;
+#ifdef ALG_CASE_SHIFT
+      if (ALG_UNLIKELY((uintptr_t)jump >> ALG_CASE_SHIFT != 0 || kase < 0
+                       || kase >= 1 << (64 - ALG_CASE_SHIFT)))
+            alg_fault_label();
+      l.word = (uintptr_t)jump | (uintptr_t)kase << ALG_CASE_SHIFT;
+#else
       l.jump = jump;
       l.kase = kase;
+#endif
       return l;
 }
 

@@ -5,11 +5,14 @@
 #include "internal.h"
 
 #include <fenv.h>
+#include <inttypes.h>
+#include <setjmp.h>
 #include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,26 +24,34 @@ struct mem *stack_top;
    only: a runaway recursion should not bury the message in a million lines. */
 enum { TRACE_MAX = 50, TRACE_HALF = 20 };
 
+static void trace_line(const struct dsa *d)
+{     fprintf(stderr, "  in %s at %s:%d\n", d->proc ? d->proc : "?",
+            d->file ? d->file : "?", d->line);
+}
+
 /* report: the fault message and one line per active activation record,
    innermost first.  Standard output is flushed first so that what the
-   program printed stands before the message. */
+   program printed stands before the message.  The chain of records is
+   walked once, however long: the innermost ones are printed on the way, the
+   last TRACE_MAX - TRACE_HALF are kept until it is known how many there are. */
 static void report(const char *text)
-{     struct dsa *d;
-      size_t n = 0, k = 0;
+{     const struct dsa *d, *last[TRACE_MAX - TRACE_HALF];
+      size_t n = 0, k, kept;
       fflush(stdout);
       fprintf(stderr, "fault: %s\n", text);
-      for (d = active_dsa; d != NULL; d = d->parent)
-            n++;
-      for (d = active_dsa; d != NULL; d = d->parent, k++)
-      {     if (n > TRACE_MAX && k >= TRACE_HALF && k < n - TRACE_HALF)
-            {     if (k == TRACE_HALF)
-                        fprintf(stderr, "  ... %zu more activation records\n",
-                              n - 2 * TRACE_HALF);
-                  continue;
-            }
-            fprintf(stderr, "  in %s at %s:%d\n", d->proc ? d->proc : "?",
-                  d->file ? d->file : "?", d->line);
+      for (d = active_dsa; d != NULL; d = d->parent, n++)
+            if (n < TRACE_HALF)
+                  trace_line(d);
+            else
+                  last[(n - TRACE_HALF) % (TRACE_MAX - TRACE_HALF)] = d;
+      if (n <= TRACE_MAX)
+            k = TRACE_HALF;
+      else
+      {     fprintf(stderr, "  ... %zu more activation records\n", n - 2 * TRACE_HALF);
+            k = n - TRACE_HALF;
       }
+      for (kept = k; kept < n; kept++)
+            trace_line(last[(kept - TRACE_HALF) % (TRACE_MAX - TRACE_HALF)]);
 }
 
 /* The fault paths end the program from wherever it is, perhaps a million
@@ -108,10 +119,25 @@ void alg_fault_subscript(const struct dv *a, int k, int sub)
 
 /* go_to resumes the setjmp switch of the label's block with its case. */
 void go_to(struct label l)
-{     if (l.jump == NULL || l.kase <= 0)
+{
+#ifdef ALG_CASE_SHIFT
+      void *jump = (void *)(l.word & (((uintptr_t)1 << ALG_CASE_SHIFT) - 1));
+      int kase = (int)(l.word >> ALG_CASE_SHIFT);
+#else
+      void *jump = l.jump;
+      int kase = l.kase;
+#endif
+      if (jump == NULL || kase <= 0)
             fault("go to an undefined label");
-      longjmp(*(jmp_buf *)l.jump, l.kase);
+      longjmp(*(jmp_buf *)jump, kase);
 }
+
+void alg_fault_label(void)
+{     fault("label value out of range");
+}
+
+/* What a thunk yields comes back in two registers. */
+_Static_assert(sizeof(void *) < 8 || sizeof(struct desc) == 16, "struct desc is 16 bytes");
 
 /* Signals.  Integer division by zero raises SIGFPE, and so do real division
    by zero, overflow and invalid operations (0 / 0, the difference of two
@@ -246,38 +272,100 @@ static void catch_signals(void)
 }
 
 /* Deep recursion.  Every Algol procedure call takes a C stack frame, and a
-   program may recurse a million levels deep; the usual 8 MiB stack is far
-   too small.  The limit on the C stack of a process is fixed when it starts,
-   so the start-up raises the soft limit (as far as the hard limit allows)
-   and starts the program afresh, once: the variable ALGOL_STACK_RAISED marks
-   the second start.  An unlimited stack is brought down to the same size,
-   so that a runaway recursion ends in "stack overflow" rather than by
-   exhausting memory. */
-#define STACK_GUARD "ALGOL_STACK_RAISED"
+   program may recurse millions of levels deep; the usual 8 MiB stack is far
+   too small.  The start-up sets the soft limit of the C stack to the size
+   wanted (as far as the hard limit allows).  The layout of a process's
+   memory follows the limit it started with, so a raised limit only takes
+   effect when the program starts afresh, once: the variable
+   ALGOL_STACK_RAISED marks the second start.
 
-/* stack_wanted: 2 GiB, room for a million levels of even a large procedure,
-   but no more than half the memory of the machine. */
-static rlim_t stack_wanted(void)
+   The size wanted is ALGOL_STACK (bytes, with suffix K, M or G) if it is
+   set, else the larger of STACK_DEFAULT and the soft limit the program was
+   started with ("ulimit -s"), and never more than the memory of the machine.
+   STACK_DEFAULT is room for Knuth's man or boy test with k = 24 (5.1 GiB at
+   most, depending on the C compiler and its options), yet a runaway
+   recursion fills it in a few seconds and ends in "stack overflow"; it is
+   never more than half the memory of the machine. */
+#define STACK_GUARD "ALGOL_STACK_RAISED"
+#define STACK_VARIABLE "ALGOL_STACK"
+#define STACK_DEFAULT ((rlim_t)6 << 30)
+#define STACK_MIN ((rlim_t)64 << 10)
+
+static rlim_t machine_memory(void)
 {     long pages = sysconf(_SC_PHYS_PAGES), page = sysconf(_SC_PAGESIZE);
-      rlim_t want = (rlim_t)2 << 30, low = (rlim_t)256 << 20;
-      if (pages > 0 && page > 0 && (rlim_t)pages * (rlim_t)page / 2 < want)
-            want = (rlim_t)pages * (rlim_t)page / 2;
-      return want < low ? low : want;
+      return pages > 0 && page > 0 ? (rlim_t)pages * (rlim_t)page : RLIM_INFINITY;
 }
 
-static void raise_stack_limit(char **argv)
+/* parse_size: text as a number of bytes, digits with an optional suffix K,
+   M or G (or k, m, g); 0 if it is not one. */
+static rlim_t parse_size(const char *text)
+{     rlim_t size = 0, unit = 1;
+      const char *p;
+      for (p = text; *p >= '0' && *p <= '9'; p++)
+      {     if (size > (RLIM_INFINITY - 10) / 10)
+                  return 0;
+            size = size * 10 + (rlim_t)(*p - '0');
+      }
+      if (p == text)
+            return 0;
+      switch (*p)
+      {  case 'K': case 'k': unit = (rlim_t)1 << 10; p++; break;
+         case 'M': case 'm': unit = (rlim_t)1 << 20; p++; break;
+         case 'G': case 'g': unit = (rlim_t)1 << 30; p++; break;
+      }
+      if (*p != '\0' || size > (RLIM_INFINITY - 1) / unit)
+            return 0;
+      return size * unit;
+}
+
+/* stack_wanted: the size of the C stack, given the soft limit the program
+   started with; a bad ALGOL_STACK ends the program. */
+static rlim_t stack_wanted(rlim_t current)
+{     const char *text = getenv(STACK_VARIABLE);
+      rlim_t want, memory = machine_memory();
+      if (text != NULL && *text != '\0')
+      {     want = parse_size(text);
+            if (want == 0)
+            {     fprintf(stderr, "fault: " STACK_VARIABLE "=%s is not a stack size: "
+                        "give bytes, with suffix K, M or G\n", text);
+                  exit(1);
+            }
+            if (want < STACK_MIN)
+            {     fprintf(stderr, "fault: " STACK_VARIABLE "=%s is too small: "
+                        "the stack needs at least 64K\n", text);
+                  exit(1);
+            }
+      }
+      else if (current == RLIM_INFINITY)
+            want = memory;
+      else
+      {     want = memory != RLIM_INFINITY && STACK_DEFAULT > memory / 2 ? memory / 2
+                  : STACK_DEFAULT;
+            if (current > want)
+                  want = current;
+      }
+      return want < memory ? want : memory;
+}
+
+static void set_stack_limit(char **argv)
 {     struct rlimit rl;
-      rlim_t want = stack_wanted();
+      rlim_t want;
       if (getenv(STACK_GUARD) != NULL)
       {     unsetenv(STACK_GUARD);
             return;
       }
       if (getrlimit(RLIMIT_STACK, &rl) != 0)
             return;
+      want = stack_wanted(rl.rlim_cur);
       if (rl.rlim_max != RLIM_INFINITY && rl.rlim_max < want)
             want = rl.rlim_max;
-      if (rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur >= want)
+      if (rl.rlim_cur == want)
             return;
+      if (rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur > want)
+      {     rl.rlim_cur = want; /* a smaller stack needs no fresh start */
+            setrlimit(RLIMIT_STACK, &rl);
+            return;
+      }
       rl.rlim_cur = want;
       if (setrlimit(RLIMIT_STACK, &rl) != 0)
             return;
@@ -287,6 +375,66 @@ static void raise_stack_limit(char **argv)
       execv("/proc/self/exe", argv);
       unsetenv(STACK_GUARD);    /* no second start: go on with what there is */
 }
+
+/* A large stack filled 4 KiB page by page takes a page fault for each: a
+   runaway recursion would need many seconds to reach the limit.  So the
+   mapping of the stack is extended at once to its full size (touching its
+   lowest page, which takes no more memory than that page) and marked for
+   huge pages, which the kernel then hands out 2 MiB at a time.  If the
+   mapping cannot be extended, the stack grows as usual. */
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+static sigjmp_buf probe_jump;
+
+static void probe_failed(int sig)
+{     (void)sig;
+      siglongjmp(probe_jump, 1);
+}
+
+/* stack_end: the upper end of the mapping that holds the stack, or 0. */
+static uintptr_t stack_end(const char *here)
+{     FILE *maps = fopen("/proc/self/maps", "r");
+      char line[256];
+      uintptr_t lo, hi, end = 0;
+      if (maps == NULL)
+            return 0;
+      while (fgets(line, sizeof line, maps) != NULL)
+            if (sscanf(line, "%" SCNxPTR "-%" SCNxPTR, &lo, &hi) == 2
+                && lo <= (uintptr_t)here && (uintptr_t)here < hi)
+                  end = hi;
+      fclose(maps);
+      return end;
+}
+
+/* extend: touches the byte at low and asks for huge pages from there up to
+   end, unless the touch faults. */
+ALG_NO_ASAN static void extend(char *low, size_t length)
+{     struct sigaction sa, old_segv, old_bus;
+      memset(&sa, 0, sizeof sa);
+      sa.sa_handler = probe_failed;
+      sigemptyset(&sa.sa_mask);
+      sigaction(SIGSEGV, &sa, &old_segv);
+      sigaction(SIGBUS, &sa, &old_bus);
+      if (sigsetjmp(probe_jump, 1) == 0)
+      {     *(volatile char *)low = 0;
+            madvise(low, length, MADV_HUGEPAGE);
+      }
+      sigaction(SIGSEGV, &old_segv, NULL);
+      sigaction(SIGBUS, &old_bus, NULL);
+}
+
+static void prepare_stack(const char *here, size_t size)
+{     uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE), end = stack_end(here), low;
+      if (size < ((size_t)64 << 20) || end == 0 || end < size)
+            return;
+      low = (end - size + 2 * page) & ~(page - 1);
+      extend((char *)low, end - low);
+}
+#else
+static void prepare_stack(const char *here, size_t size)
+{     (void)here;
+      (void)size;
+}
+#endif
 
 /* At exit: output that could not be written is a fault, not a silent loss. */
 static void check_output(void)
@@ -303,11 +451,13 @@ static void start(int argc, char **argv, char **envp)
       char here;
       (void)argc;
       (void)envp;
-      raise_stack_limit(argv);
+      set_stack_limit(argv);
       stack_base = &here;
       stack_size = (size_t)8 << 20;
       if (getrlimit(RLIMIT_STACK, &rl) == 0)
             stack_size = rl.rlim_cur == RLIM_INFINITY ? SIZE_MAX / 2 : rl.rlim_cur;
+      if (rl.rlim_cur != RLIM_INFINITY)
+            prepare_stack(&here, stack_size);
       catch_signals();
       atexit(check_output);
 #if defined(__GLIBC__)
