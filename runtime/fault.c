@@ -14,6 +14,7 @@
 #include <string.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 struct dsa *global_dsa;
@@ -23,6 +24,16 @@ struct mem *stack_top;
 /* A traceback longer than this shows its innermost and outermost records
    only: a runaway recursion should not bury the message in a million lines. */
 enum { TRACE_MAX = 50, TRACE_HALF = 20 };
+
+/* fault_on_new_line: whether a fault report must begin with a line end
+   to stand on a line of its own: when standard output and standard error
+   are one terminal and the program's last output character, last, was not
+   a line end. */
+static int fault_on_new_line(int last)
+{     struct stat out, err;
+      return last != '\n' && isatty(1) && isatty(2) && fstat(1, &out) == 0
+            && fstat(2, &err) == 0 && out.st_rdev == err.st_rdev;
+}
 
 static void trace_line(const struct dsa *d)
 {     fprintf(stderr, "  in %s at %s:%d\n", d->proc ? d->proc : "?",
@@ -38,7 +49,7 @@ static void report(const char *text)
 {     const struct dsa *d, *last[TRACE_MAX - TRACE_HALF];
       size_t n = 0, k, kept;
       fflush(stdout);
-      fprintf(stderr, "fault: %s\n", text);
+      fprintf(stderr, "%sfault: %s\n", fault_on_new_line(alg_last_char) ? "\n" : "", text);
       for (d = active_dsa; d != NULL; d = d->parent, n++)
             if (n < TRACE_HALF)
                   trace_line(d);

@@ -41,6 +41,10 @@ static inline void alg_release_traps(const fenv_t *env)
 {     fesetenv(env);
 }
 
+/* io.c: the last character the program wrote on standard output ('\n'
+   before the first). */
+extern int alg_last_char;
+
 /* io.c: the text of a real as outreal writes it, without the blank. */
 enum { ALG_REAL_TEXT = 32 };
 void alg_real_text(double x, char buf[ALG_REAL_TEXT]);
