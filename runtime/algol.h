@@ -130,8 +130,15 @@ ALG_NORETURN void alg_fault_shape(const struct dv *a, int type, int dim);
 ALG_NORETURN void alg_fault_subscript(const struct dv *a, int k, int sub);
 
 /* The runtime stack, and arrays on it (alloc_) or for the whole run (own_).
-   The int arguments are the lower and upper bound of each dimension. */
-void pop_stack(struct mem *mark);
+   The int arguments are the lower and upper bound of each dimension.
+   pop_stack(mark) gives back what was taken since the mark; most blocks
+   take nothing, and their exit costs one comparison. */
+void alg_pop_stack(struct mem *mark);
+
+static inline void pop_stack(struct mem *mark)
+{     if (ALG_UNLIKELY(stack_top != mark))
+            alg_pop_stack(mark);
+}
 struct dv *alloc_array(int type, int dim, ...);
 struct dv *own_array(int type, int dim, ...);
 struct dv *alloc_same(int type, struct dv *like);
