@@ -293,7 +293,7 @@ static void catch_signals(void)
    The size wanted is ALGOL_STACK (bytes, with suffix K, M or G) if it is
    set, else the larger of STACK_DEFAULT and the soft limit the program was
    started with ("ulimit -s"), and never more than the memory of the machine.
-   STACK_DEFAULT is room for Knuth's man or boy test with k = 24 (5.1 GiB at
+   STACK_DEFAULT is room for Knuth's man or boy test with k = 24 (5.3 GiB at
    most, depending on the C compiler and its options), yet a runaway
    recursion fills it in a few seconds and ends in "stack overflow"; it is
    never more than half the memory of the machine. */
