@@ -401,23 +401,31 @@ static void probe_failed(int sig)
       siglongjmp(probe_jump, 1);
 }
 
-/* stack_end: the upper end of the mapping that holds the stack, or 0. */
-static uintptr_t stack_end(const char *here)
+/* stack_room: the mapping that holds the stack spans *start to *end, and
+   the highest mapping below it ends at *below (0 if none); 0 if unknown. */
+static int stack_room(const char *here, uintptr_t *start, uintptr_t *end, uintptr_t *below)
 {     FILE *maps = fopen("/proc/self/maps", "r");
-      char line[256];
-      uintptr_t lo, hi, end = 0;
+      char line[512];
+      uintptr_t lo, hi;
+      int at_start = 1;
       if (maps == NULL)
             return 0;
+      *start = *end = *below = 0;
       while (fgets(line, sizeof line, maps) != NULL)
-            if (sscanf(line, "%" SCNxPTR "-%" SCNxPTR, &lo, &hi) == 2
-                && lo <= (uintptr_t)here && (uintptr_t)here < hi)
-                  end = hi;
+      {     if (at_start && sscanf(line, "%" SCNxPTR "-%" SCNxPTR, &lo, &hi) == 2)
+            {     if (lo <= (uintptr_t)here && (uintptr_t)here < hi)
+                        *start = lo, *end = hi;
+                  else if (hi <= (uintptr_t)here && hi > *below)
+                        *below = hi;
+            }
+            at_start = strchr(line, '\n') != NULL;
+      }
       fclose(maps);
-      return end;
+      return *end != 0 && *start > *below;
 }
 
-/* extend: touches the byte at low and asks for huge pages from there up to
-   end, unless the touch faults. */
+/* extend: touches the byte at low and asks for huge pages from there up for
+   length bytes, unless the touch faults. */
 ALG_NO_ASAN static void extend(char *low, size_t length)
 {     struct sigaction sa, old_segv, old_bus;
       memset(&sa, 0, sizeof sa);
@@ -433,12 +441,19 @@ ALG_NO_ASAN static void extend(char *low, size_t length)
       sigaction(SIGBUS, &old_bus, NULL);
 }
 
+/* prepare_stack: the stack may grow to size bytes; the touch stays below
+   the stack's mapping and clear of any mapping under it by a gap (the
+   kernel keeps one of 1 MiB). */
 static void prepare_stack(const char *here, size_t size)
-{     uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE), end = stack_end(here), low;
-      if (size < ((size_t)64 << 20) || end == 0 || end < size)
+{     uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE), gap = (uintptr_t)4 << 20;
+      uintptr_t start, end, below, low;
+      if (size < ((size_t)64 << 20) || !stack_room(here, &start, &end, &below) || end < size)
             return;
       low = (end - size + 2 * page) & ~(page - 1);
-      extend((char *)low, end - low);
+      if (low < below + gap)
+            low = below + gap;
+      if (low < start)
+            extend((char *)low, end - low);
 }
 #else
 static void prepare_stack(const char *here, size_t size)
