@@ -21,6 +21,7 @@
 #include <setjmp.h>
 #include <stdbool.h>
 #include <stddef.h>
+#include <stdint.h>
 
 /* Generated functions declare the activation-record pointers of every
    enclosing procedure whether they use them or not, keep every Algol label,
@@ -60,11 +61,21 @@ struct dsa {
 /* A mark of the runtime stack; see pop_stack. */
 struct mem;
 
-/* The value of a label: the jump buffer of its block and its case there. */
+/* The value of a label: the jump buffer of its block and its case there.
+   Where pointers have 64 bits, the case rides in the top 16, which user
+   addresses leave free: a label is one word, so that a struct desc is 16
+   bytes and comes back from a thunk in registers. */
+#if UINTPTR_MAX > 0xFFFFFFFFu
+struct label {
+      uintptr_t word;           /* jump buffer | case << ALG_CASE_SHIFT */
+};
+#define ALG_CASE_SHIFT 48
+#else
 struct label {
       void *jump;
       int kase;
 };
+#endif
 
 /* What a thunk yields: a value, or the location of a variable (lval 1).
    type is 'r', 'i', 'b', 'l' or 0 (no value). */
@@ -119,8 +130,15 @@ ALG_NORETURN void alg_fault_shape(const struct dv *a, int type, int dim);
 ALG_NORETURN void alg_fault_subscript(const struct dv *a, int k, int sub);
 
 /* The runtime stack, and arrays on it (alloc_) or for the whole run (own_).
-   The int arguments are the lower and upper bound of each dimension. */
-void pop_stack(struct mem *mark);
+   The int arguments are the lower and upper bound of each dimension.
+   pop_stack(mark) gives back what was taken since the mark; most blocks
+   take nothing, and their exit costs one comparison. */
+void alg_pop_stack(struct mem *mark);
+
+static inline void pop_stack(struct mem *mark)
+{     if (ALG_UNLIKELY(stack_top != mark))
+            alg_pop_stack(mark);
+}
 struct dv *alloc_array(int type, int dim, ...);
 struct dv *own_array(int type, int dim, ...);
 struct dv *alloc_same(int type, struct dv *like);
@@ -131,11 +149,19 @@ struct dv *copy_bool(struct arg a);
 
 /* Labels. */
 ALG_NORETURN void go_to(struct label l);
+ALG_NORETURN void alg_fault_label(void);
 
 static inline struct label make_label(void *jump, int kase)
 {     struct label l;
+#ifdef ALG_CASE_SHIFT
+      if (ALG_UNLIKELY((uintptr_t)jump >> ALG_CASE_SHIFT != 0 || kase < 0
+                       || kase >= 1 << (64 - ALG_CASE_SHIFT)))
+            alg_fault_label();
+      l.word = (uintptr_t)jump | (uintptr_t)kase << ALG_CASE_SHIFT;
+#else
       l.jump = jump;
       l.kase = kase;
+#endif
       return l;
 }
 

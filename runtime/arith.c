@@ -14,6 +14,17 @@ ALG_NORETURN static void undefined_power(double x, double y)
       alg_fault_fmt("%s ^ %s is undefined", xs, ys);
 }
 
+/* held: f(x) with the floating-point traps held, for a caller that checks
+   the result itself. */
+static double held(double (*f)(double), double x)
+{     fenv_t env;
+      double r;
+      alg_hold_traps(&env);
+      r = f(x);
+      alg_release_traps(&env);
+      return r;
+}
+
 /* expi: integer ^ integer by repeated multiplication.  A negative exponent
    has an integer result only for the bases 1 and -1. */
 int expi(int i, int j)
@@ -41,7 +52,8 @@ int expi(int i, int j)
 }
 
 /* power: x multiplied n times (n >= 1), from the left.  Once the product has
-   reached zero or infinity only its sign still changes. */
+   reached zero or infinity (with the traps held) only its sign still
+   changes. */
 static double power(double x, unsigned n)
 {     double r = x;
       unsigned k;
@@ -55,7 +67,9 @@ static double power(double x, unsigned n)
 
 /* expn: real ^ integer; for j < 0, 1 / x^|j|. */
 double expn(double x, int j)
-{     if (j == 0)
+{     double r;
+      fenv_t env;
+      if (j == 0)
       {     if (x == 0.0)
                   undefined_power(x, j);
             return 1.0;
@@ -64,14 +78,24 @@ double expn(double x, int j)
             return power(x, (unsigned)j);
       if (x == 0.0)
             undefined_power(x, j);
-      return 1.0 / power(x, 0u - (unsigned)j);
+      /* x^|j| beyond the largest real makes x^j vanish, which is no fault */
+      alg_hold_traps(&env);
+      r = power(x, 0u - (unsigned)j);
+      alg_release_traps(&env);
+      if (r == 0.0)             /* but 1 / r is beyond the largest real */
+            fault("real overflow");
+      return 1.0 / r;
 }
 
 /* expr: real ^ real = exp(y ln x), defined for x > 0, and for x = 0 when
    y > 0. */
 double expr(double x, double y)
 {     if (x > 0.0)
-            return exp(y * log(x));
+      {     double r = held(exp, y * log(x));
+            if (isinf(r))
+                  fault("real overflow");
+            return r;
+      }
       if (x == 0.0 && y > 0.0)
             return 0.0;
       undefined_power(x, y);
@@ -134,8 +158,8 @@ ALG_STDPROC struct desc ln_0(struct arg e)
 }
 
 ALG_STDPROC struct desc exp_0(struct arg e)
-{     double x = alg_arg_real(e), r = exp(x);
-      if (isinf(r) && !isinf(x))
+{     double x = alg_arg_real(e), r = held(exp, x);
+      if (isinf(r))
             domain("exp(%s) overflows", x);
       return alg_real_result(r);
 }

@@ -7,6 +7,7 @@
 #define ALGOL_STANDARD_PROCEDURES
 #include "algol.h"
 
+#include <fenv.h>
 #include <stdarg.h>
 #include <stddef.h>
 
@@ -26,6 +27,23 @@ struct mem {
 /* fault.c */
 ALG_NORETURN void alg_fault_fmt(const char *fmt, ...) ALG_PRINTF(1, 2);
 const char *alg_type_name(int letter);
+
+/* Floating-point traps.  The runtime's own calls of the C library (strtod
+   trying a digit string, exp going beyond the largest real) may raise an
+   exception that is not a fault of the program, or one that the caller
+   reports in its own words: they run between alg_hold_traps and
+   alg_release_traps, which forgets what was raised meanwhile. */
+static inline void alg_hold_traps(fenv_t *env)
+{     feholdexcept(env);
+}
+
+static inline void alg_release_traps(const fenv_t *env)
+{     fesetenv(env);
+}
+
+/* io.c: the last character the program wrote on standard output ('\n'
+   before the first). */
+extern int alg_last_char;
 
 /* io.c: the text of a real as outreal writes it, without the blank. */
 enum { ALG_REAL_TEXT = 32 };

@@ -22,16 +22,19 @@ void alg_real_text(double x, char buf[ALG_REAL_TEXT])
 {     char tmp[40], digits[20], *p = buf;
       const char *q;
       int prec, n = 0, e, k;
+      fenv_t env;
       if (isnan(x) || isinf(x) || x == 0.0)
       {     strcpy(buf, isnan(x) ? "nan" : isinf(x) ? (x < 0 ? "-inf" : "inf")
                   : signbit(x) ? "-0" : "0");
             return;
       }
+      alg_hold_traps(&env);     /* a short digit string may be out of range */
       for (prec = 0; prec < 17; prec++)
       {     snprintf(tmp, sizeof tmp, "%.*e", prec, x);
             if (strtod(tmp, NULL) == x)
                   break;
       }
+      alg_release_traps(&env);
       /* tmp is [-]d[.ddd]e(+|-)dd */
       for (q = tmp; *q != 'e'; q++)
             if (isdigit((unsigned char)*q))
@@ -68,6 +71,8 @@ void alg_real_text(double x, char buf[ALG_REAL_TEXT])
       }
       *p = '\0';
 }
+
+int alg_last_char = '\n';
 
 /* Channels. */
 static void out_channel(int channel)
@@ -118,6 +123,7 @@ static double read_real(void)
       size_t n = 0;
       int c = skip_space(), mantissa = 0, point = 0, scaled = 0, exponent = 0;
       double x;
+      fenv_t env;
 #define KEEP(ch) do { if (n + 2 >= sizeof buf) fault("number on input too long"); \
                       buf[n++] = (char)(ch); } while (0)
       if (c == '+' || c == '-')
@@ -151,7 +157,9 @@ static double read_real(void)
             fault(c == EOF ? "end of input" : "invalid real number on input");
       buf[n] = '\0';
       errno = 0;
+      alg_hold_traps(&env);
       x = strtod(buf, NULL);
+      alg_release_traps(&env);
       if (errno == ERANGE && isinf(x))
             fault("real number on input out of range");
       return x;
@@ -160,8 +168,14 @@ static double read_real(void)
 /* The input and output standard procedures.  Value parameters are
    evaluated first, in order, as in any procedure. */
 ALG_STDPROC struct desc outstring_0(struct arg channel, struct arg str)
-{     out_channel(alg_arg_int(channel));
-      fputs(alg_arg_string(str), stdout);
+{     const char *s;
+      size_t len;
+      out_channel(alg_arg_int(channel));
+      s = alg_arg_string(str);
+      len = strlen(s);
+      fputs(s, stdout);
+      if (len > 0)
+            alg_last_char = (unsigned char)s[len - 1];
       return alg_result(0);
 }
 
@@ -173,6 +187,7 @@ ALG_STDPROC struct desc outchar_0(struct arg channel, struct arg str, struct arg
       if (k < 1 || (size_t)k > len)
             alg_fault_fmt("outchar position %d outside 1..%zu", k, len);
       putchar(s[k - 1]);
+      alg_last_char = (unsigned char)s[k - 1];
       return alg_result(0);
 }
 
@@ -184,6 +199,7 @@ ALG_STDPROC struct desc length_0(struct arg str)
 ALG_STDPROC struct desc outterminator_0(struct arg channel)
 {     out_channel(alg_arg_int(channel));
       putchar(' ');
+      alg_last_char = ' ';
       return alg_result(0);
 }
 
@@ -191,6 +207,7 @@ ALG_STDPROC struct desc outinteger_0(struct arg channel, struct arg i)
 {     int ch = alg_arg_int(channel), v = alg_arg_int(i);
       out_channel(ch);
       printf("%d ", v);
+      alg_last_char = ' ';
       return alg_result(0);
 }
 
@@ -201,6 +218,7 @@ ALG_STDPROC struct desc outreal_0(struct arg channel, struct arg x)
       out_channel(ch);
       alg_real_text(v, buf);
       printf("%s ", buf);
+      alg_last_char = ' ';
       return alg_result(0);
 }
 
@@ -283,6 +301,7 @@ static void print_array(const char *name, const struct dv *a)
             fputs("] = ", stdout);
             print_element(a->type, (const char *)a->elem + i * size);
             putchar('\n');
+            alg_last_char = '\n';
             for (k = a->dim - 1; k >= 0 && sub[k] == a->bound[k].hi; k--)
                   sub[k] = a->bound[k].lo;
             if (k >= 0)
@@ -335,6 +354,7 @@ ALG_STDPROC void print(int count, ...)
                   alg_fault_fmt("print: invalid argument kind 0x%X", (unsigned)flag);
             }
             putchar('\n');
+            alg_last_char = '\n';
       }
       va_end(ap);
 }

@@ -13,7 +13,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-void pop_stack(struct mem *mark)
+void alg_pop_stack(struct mem *mark)
 {     while (stack_top != NULL && stack_top != mark)
       {     struct mem *m = stack_top;
             stack_top = m->prev;

@@ -1165,36 +1165,15 @@ static strings words(const char *text)
 }
 
 // Options that make the C code translated from Algol report an integer
-// overflow or an integer division by zero as a fault of the program instead
-// of computing on; the runtime library supplies the handlers they call.
+// overflow, an integer division by zero or a real fault as a fault of the
+// program instead of computing on: the runtime library supplies the handlers
+// the checks call, so they are given when compiling, never when linking.
+// -ftrapping-math keeps clang from folding 1.0 / 0 while compiling.
 static const strings arithmetic_checks = {
       "-fsanitize=signed-integer-overflow,integer-divide-by-zero",
       "-fno-sanitize-recover=all",
+      "-ftrapping-math",
 };
-static bool check_arithmetic;         // libalgol.a has those handlers
-
-// runtime_checks_arithmetic: whether the runtime library defines the
-// handlers of arithmetic_checks; its index of symbols (the first member of
-// the archive) tells.  A runtime without them would leave every program
-// unlinkable, so the checks are then left out.
-static bool runtime_checks_arithmetic(void)
-{
-      static const char handler[] = "__ubsan_handle_add_overflow_abort";
-      FILE *f = fopen((lib_dir + "/libalgol.a").c_str(), "rb");
-      if (!f)
-            return false;
-      char head[8 + 60];
-      bool found = false;
-      if (fread(head, 1, sizeof head, f) == sizeof head && memcmp(head, "!<arch>\n", 8) == 0
-          && head[8] == '/' && head[9] != '/') {
-            long size = strtol(head + 8 + 48, nullptr, 10);
-            std::string index(size > 0 ? size : 0, '\0');
-            if (size > 0 && fread(index.data(), 1, size, f) == (size_t)size)
-                  found = index.find(std::string(handler, sizeof handler)) != std::string::npos;
-      }
-      fclose(f);
-      return found;
-}
 
 // cc_command: CC from the environment, the given options, then CFLAGS from
 // the environment.  When CFLAGS is not set at all it is -O2, or nothing with
@@ -1304,7 +1283,7 @@ static bool compile(input &in, int n)
       if (in.o_file.empty())
             in.o_file = tmp_dir + "/" + std::to_string(n) + "-" + base_name(in.path) + ".o";
       bool translated = in.kind <= K_FREE;
-      strings argv = cc_command(translated && check_arithmetic ? arithmetic_checks : strings());
+      strings argv = cc_command(translated ? arithmetic_checks : strings());
       argv.insert(argv.end(), compile_opts.begin(), compile_opts.end());
       argv.insert(argv.end(), include_opts.begin(), include_opts.end());
       argv.insert(argv.end(), {"-I" + include_dir, "-c", "-o", in.o_file, in.c_file});
@@ -1403,7 +1382,6 @@ int main(int argc, char **argv)
       find_home(argc > 0 ? argv[0] : "");
       load_environment();
       check_installation();
-      check_arithmetic = runtime_checks_arithmetic();
 
       catch_signals();
       make_tmp_dir();

@@ -230,12 +230,47 @@ files)
   expect 1 "(stdin):2: missing semicolon, \`else', or \`end' after statement
 (stdin):3: one error detected on the first pass; translation terminated" "$olpran" -t
   [ -s out ] && fail "a failed translation wrote to standard output"
-  # A failed translation leaves the output file, empty.
+  # A failed translation creates no output file and leaves an existing one
+  # as it was; nothing of the temporary file it wrote remains.
   expect 1 "*" "$olpran" -t -o failed.c bad1.alg
-  [ -f failed.c ] && [ ! -s failed.c ] || fail "the output file of a failed translation is not empty"
+  [ -e failed.c ] && fail "a failed translation created the output file"
   echo stale > failed2.c
-  expect 1 "*" "$olpran" -t -o failed2.c bad2nd.alg
-  [ -f failed2.c ] && [ ! -s failed2.c ] || fail "a second-pass failure wrote C text"
+  chmod 640 failed2.c
+  for bad in bad1.alg bad2nd.alg; do
+    expect 1 "*" "$olpran" -t -o failed2.c $bad
+    [ "$(cat failed2.c)" = stale ] || fail "$bad: a failed translation changed the existing output file"
+  done
+  expect 1 "*" "$olpran" -t -e 1 -o failed2.c bad5.alg
+  [ "$(cat failed2.c)" = stale ] || fail "the error allowance changed the existing output file"
+  # A successful one replaces it, keeping its permissions, and writes through
+  # a symbolic link.
+  expect 0 "" "$olpran" -t -o failed2.c good.alg
+  [ "$(head -n 1 failed2.c)" = "/* failed2.c */" ] || fail "the output file was not replaced"
+  [ "$(stat -c %a failed2.c)" = 640 ] || fail "the permissions of the output file changed"
+  ln -s failed2.c link.c
+  expect 0 "" "$olpran" -t -o link.c good.alg
+  [ -L link.c ] || fail "the symbolic link was replaced by a file"
+  [ "$(head -n 1 failed2.c)" = "/* link.c */" ] || fail "the output did not go through the link"
+  leftovers=$(ls -a | grep '^\.olpran' || true)
+  [ -z "$leftovers" ] || fail "temporary files left: $leftovers"
+  # A new output file gets the usual permissions.
+  (umask 022 && "$olpran" -t -o new.c good.alg) && [ "$(stat -c %a new.c)" = 644 ] ||
+    fail "permissions of a new output file"
+  # Output to a device goes there directly.
+  expect 0 "" "$olpran" -t -o /dev/null good.alg
+  [ -c /dev/null ] || fail "/dev/null is no longer a device"
+  # Long paths, as far as the system allows (a name of 3,998 characters).
+  long=$(printf '%0200d' 0)
+  path=$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long/$long
+  mkdir -p "$path"
+  path=$path/$(printf '%0175d' 0).alg
+  cp good.alg "$path"
+  [ ${#path} = 3998 ] || fail "the long path is ${#path} characters"
+  expect 0 "" "$olpran" -o "$path.c" "$path"
+  grep -qxF "         $path " "$path.c" || fail "the source file line of a long path"
+  cp bad1.alg "$path"
+  expect 1 "$path:2: missing semicolon, \`else', or \`end' after statement
+$path:3: one error detected on the first pass; translation terminated" "$olpran" -o "$path.c" "$path"
   ;;
 
 header)

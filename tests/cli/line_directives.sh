@@ -1,7 +1,7 @@
 #!/bin/sh
 # olpran -g: #line directives that lead the C text back to Algol lines.
 #
-#   line_directives.sh OLPRAN CC INCDIR LIBDIR WORKDIR
+#   line_directives.sh OLPRAN CC CFLAGS INCDIR LIBDIR WORKDIR
 #
 # The translation with -g must compile and run as the plain one does, every
 # directive must stand on a line of its own at any line width, and, when gdb
@@ -9,7 +9,7 @@
 # the procedure, with the Algol source listed and the procedures in the
 # backtrace.
 set -u
-olpran=$1 cc=$2 incdir=$3 libdir=$4 work=$5
+olpran=$1 cc=$2 cflags=$3 incdir=$4 libdir=$5 work=$6
 rm -rf "$work"
 mkdir -p "$work" || exit 1
 cd "$work" || exit 1
@@ -51,7 +51,8 @@ bad=$(grep -n '#line' narrow.c | grep -v '^[0-9]*:#line [0-9]* "dir \\"q\\"/p.al
 
 # Both translations compile and give the same answer.
 for f in plain g narrow; do
-  $cc -g -I"$incdir" $f.c -L"$libdir" -lalgol -lm -o $f 2> $f.cc-err ||
+  # shellcheck disable=SC2086
+  $cc $cflags -g -I"$incdir" $f.c -L"$libdir" -lalgol -lm -o $f 2> $f.cc-err ||
     { cat $f.cc-err >&2; fail "$f.c does not compile"; continue; }
   ./$f > $f.out || fail "$f does not run"
 done

@@ -305,29 +305,21 @@ ROWS
   ;;
 
 arith)
-  # The C code translated from Algol is compiled with the arithmetic checks
-  # when the runtime library has their handlers; C files and the link are
-  # compiled as they are.  Here a runtime of our own has stand-ins.
-  tree inst && cp "$bin/../lib/libalgol.a" inst/lib/
-  ${CC:-cc} ${CFLAGS:-} -c handlers.c && ar rs inst/lib/libalgol.a handlers.o 2> /dev/null \
-    || fail "cannot add the handlers to libalgol.a"
-  check 1 "" inst/bin/olcc -r overflow.alg
-  [ -s err ] || fail "an overflow ended the program without a message"
+  # The C code translated from Algol is compiled with the arithmetic checks,
+  # whose handlers are in the runtime library; C files and the link are
+  # compiled as they are.
+  check 1 "" "$olcc" -r overflow.alg
+  err_has "fault: integer overflow"
   cc_log
-  checks="-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all"
-  for olcc_here in inst/bin/olcc "$olcc"; do
-    rm -f cc.log
-    check 0 "" env CC="$PWD/logcc" "$olcc_here" twice.alg twice.c
-    if [ "$olcc_here" = "$olcc" ] \
-      && ! nm "$bin/../lib/libalgol.a" 2> /dev/null | grep -q ' T __ubsan_handle_add_overflow_abort'; then
-      ! grep -qF -- "$checks" cc.log || fail "arithmetic checks without their handlers"
-    else
-      grep -F -- "-twice.c" cc.log | grep -qF -- "$checks" \
-        || fail "translated C compiled without the checks: $(cat cc.log)"
-      grep -vF -- "-twice.c" cc.log | grep -qF -- "$checks" \
-        && fail "the checks reached a C file or the link: $(cat cc.log)"
-    fi
-  done
+  checks="-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all -ftrapping-math"
+  rm -f cc.log
+  # The tests' own CFLAGS hold the checks too: without them here.
+  plain_cflags=$(printf '%s\n' "${CFLAGS:-}" | sed "s/$checks//")
+  check 0 "" env CC="$PWD/logcc" CFLAGS="$plain_cflags" "$olcc" twice.alg twice.c
+  grep -F -- "-twice.c" cc.log | grep -qF -- "$checks" \
+    || fail "translated C compiled without the checks: $(cat cc.log)"
+  grep -vF -- "-twice.c" cc.log | grep -qF -- "$checks" \
+    && fail "the checks reached a C file or the link: $(cat cc.log)"
   ;;
 
 ccopts)

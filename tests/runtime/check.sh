@@ -12,10 +12,10 @@
 #
 #   check.sh table BINARY TABLE
 #       One run per line "name|stdin|stderr" of TABLE (blank lines and lines
-#       starting with # are skipped): BINARY is run with the argument name
-#       and stdin as its input, and must print "before" on standard output,
-#       exactly stderr on standard error, and end with exit status 1.  In
-#       stdin and stderr, \n stands for a newline.
+#       starting with # are skipped): BINARY is run with stdin as its input,
+#       and must print "before" on standard output, exactly stderr on
+#       standard error, and end with exit status 1.  In stdin and stderr, \n
+#       stands for a newline.
 #
 # The length of an elided traceback ("  ... 123 more activation records")
 # depends on the compiler, so standard error shows it as N.
@@ -25,11 +25,10 @@ work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 failed=0
 
-# run INPUT-FILE STACK-KIB ARGS...: runs the binary, leaving its output in
+# run INPUT-FILE STACK-KIB: runs the binary, leaving its output in
 # $work
 run() {
   input=$1 stack=$2
-  shift 2
   (if [ -n "$stack" ]; then
      for kind in S H; do   # the soft limit may not exceed the hard one
        now=$(ulimit -${kind}s)
@@ -38,7 +37,7 @@ run() {
        fi
      done
    fi
-   exec "$bin" "$@") < "$input" > "$work/stdout" 2> "$work/raw-stderr"
+   exec "$bin") < "$input" > "$work/stdout" 2> "$work/raw-stderr"
   status=$?
   sed 's/^  \.\.\. [0-9]* more activation records$/  ... N more activation records/' \
     "$work/raw-stderr" > "$work/stderr"
@@ -79,7 +78,7 @@ case $mode in
       case $name in ''|'#'*) continue ;; esac
       printf '%b' "$stdin" > "$work/stdin"
       printf '%b\n' "$stderr" > "$work/want-err"
-      run "$work/stdin" "" "$name"
+      run "$work/stdin" ""
       expect "$name" "standard output" "$work/before" "$work/stdout"
       expect "$name" "standard error" "$work/want-err" "$work/stderr"
       expect_status "$name" 1

@@ -116,7 +116,7 @@ static void powers(void)
       outreal(expn(1.1, 3));
       outreal(expn(-2.0, 3));
       outreal(expn(0.5, 0));
-      outreal(expn(1e200, 2));
+      outreal(expn(-10.0, -401));
       outreal(expn(-1e-200, 3));
       outreal(expn(10.0, INT_MIN));
       printf("\nexpr: ");

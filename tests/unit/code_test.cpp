@@ -80,6 +80,68 @@ TEST_F(Pass, SegmentOf4000CharactersStopsTheTranslator)
         ::testing::ExitedWithCode(1), "Internal translator error: strlen\\(codebuf\\) < sizeof\\(codebuf\\)");
 }
 
+// Text is kept with little more room than it needs: appends fill the last
+// segment, short objects are copied when joined, long ones linked; the text
+// reads back the same whatever the mix.
+TEST_F(Pass, LongAndShortTextJoinsInOrder)
+{
+    std::string want;
+    code *c = new_code();
+    for (int i = 0; i < 3000; i++) {
+        code *d = new_code();
+        append(d, "%d", i);
+        prepend(d, "(");
+        append(d, ")");
+        if (i % 500 == 0) // now and then a long piece, linked
+            for (int k = 0; k < 40; k++)
+                append(d, "%s", std::string(100, 'a' + k % 26).c_str());
+        std::string piece = "(" + std::to_string(i) + ")";
+        if (i % 500 == 0)
+            for (int k = 0; k < 40; k++)
+                piece += std::string(100, 'a' + k % 26);
+        if (i % 7 == 0) {
+            prepend(c, "<%d>", i); // in front of a long object
+            want = "<" + std::to_string(i) + ">" + want;
+        }
+        catenate(c, d);
+        want += piece;
+    }
+    EXPECT_EQ(text(c), want);
+    long len = 0, room = 0, count = 0;
+    for (const segment *p = c->head; p; p = p->next)
+        len += p->len, room += p->cap - p->len, count++;
+    EXPECT_EQ(len, (long)want.size());
+    EXPECT_LT(room, 4096);               // only the last segment has room
+    EXPECT_LT(count, 3000 / 7 + 20);   // one for each text put in front, not one per piece
+    code *copy = copy_code(c);
+    EXPECT_EQ(text(copy), want);
+    free_code(copy);
+    free_code(c);
+}
+
+// A place stays where it is while the object grows and is joined to others.
+TEST_F(Pass, PlaceSurvivesGrowthAndJoining)
+{
+    code *outer = new_code();
+    append(outer, "x = ");
+    code *c = new_code();
+    append(c, "f(");
+    append(c, "?, ");
+    char *place = code_place(c, '?');
+    for (int i = 0; i < 1000; i++)
+        append(c, "%d, ", i);
+    append(c, "0)");
+    catenate(outer, c);
+    code *d = new_code();
+    append(d, ";");
+    catenate(outer, d);
+    *place = '7';
+    std::string t = text(outer);
+    EXPECT_EQ(t.substr(0, 9), "x = f(7, ");
+    EXPECT_EQ(t.substr(t.size() - 3), "0);");
+    free_code(outer);
+}
+
 TEST(FirstPass, EveryOperationDoesNothing)
 {
     first_pass = 1, second_pass = 0;

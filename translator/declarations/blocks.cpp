@@ -2,6 +2,9 @@
 // in the second, and the entry and exit text of every block.
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "declarations/decl.h"
 #include "scanner/scanner.h"
@@ -13,6 +16,103 @@ using namespace driver;
 block *current = nullptr, *first_block = nullptr, *last_block = nullptr;
 int in_bound_expr = 0;
 
+// The scope: for every name, the record that a look-up finds now; the
+// records it hides are chained through `shadow'.  In the first pass a block
+// shows the records it has made so far, in the second all of its records
+// from its entry on; a block's records are taken back when it is left.
+// Each block shows the first of its records of a name.
+//
+// An open-addressing table: one probe of a flat array finds most names,
+// which matters once the table no longer fits in the cache.  The key of a
+// slot is the name of the record it holds.
+namespace {
+
+struct name_table {
+    struct slot {
+        size_t hash;
+        const char *name;   // the record's own name, compared without a visit to the record
+        ident *id;          // null: empty
+    };
+    std::vector<slot> slots;
+    size_t used = 0;
+
+    size_t mask() const { return slots.size() - 1; }
+    size_t find(std::string_view name, size_t h) const
+    {
+        for (size_t i = h & mask();; i = (i + 1) & mask())
+            if (!slots[i].id || (slots[i].hash == h && name == slots[i].name))
+                return i;
+    }
+    ident *get(std::string_view name) const
+    {
+        return slots.empty() ? nullptr : slots[find(name, std::hash<std::string_view>{}(name))].id;
+    }
+    // Shows id in place of any record of its name.
+    void put(ident *id)
+    {
+        if (2 * (used + 1) > slots.size()) {
+            std::vector<slot> old(std::max<size_t>(64, 2 * slots.size()));
+            old.swap(slots);
+            for (const slot &s : old)
+                if (s.id)
+                    slots[find(s.name, s.hash)] = s;
+        }
+        size_t h = std::hash<std::string_view>{}(id->name);
+        size_t i = find(id->name, h);
+        used += slots[i].id == nullptr;
+        slots[i] = {h, id->name, id};
+    }
+    void remove(std::string_view name)
+    {
+        if (slots.empty())
+            return;
+        size_t i = find(name, std::hash<std::string_view>{}(name));
+        if (!slots[i].id)
+            return;
+        slots[i].id = nullptr;
+        used--;
+        // close the gap: move up every later entry of the run that may not
+        // stay behind it
+        for (size_t j = (i + 1) & mask(); slots[j].id; j = (j + 1) & mask()) {
+            size_t home = slots[j].hash & mask();
+            bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (!stays) {
+                slots[i] = slots[j];
+                slots[j].id = nullptr;
+                i = j;
+            }
+        }
+    }
+};
+
+} // namespace
+
+static name_table scope;
+// The procedure block of every procedure identifier.
+static std::unordered_map<const ident *, block *> proc_blocks;
+
+static void show(ident *id)
+{
+    ident *shown = scope.get(id->name);
+    if (shown && shown->block == id->block)
+        return;   // hidden by an earlier record of its own block
+    id->shadow = shown;
+    scope.put(id);
+}
+
+static void hide(ident *id)
+{
+    if (scope.get(id->name) != id)
+        return;
+    if (id->shadow)
+        scope.put(id->shadow);
+    else
+        scope.remove(id->name);
+    id->shadow = nullptr;
+}
+
+static ident *visible(const char *name) { return scope.get(name); }
+
 static ident *new_ident(const char *name)
 {
     ident *id = static_cast<ident *>(my_malloc(sizeof(ident)));
@@ -23,29 +123,27 @@ static ident *new_ident(const char *name)
     id->dim = -1;
     id->block = current;
     id->next = nullptr;
+    id->shadow = nullptr;
     if (current->last)
         current->last->next = id;
     else
         current->first = id;
     current->last = id;
+    show(id);
     return id;
 }
 
 ident *look_up(const char *name, int declare, int line)
 {
     if (second_pass) {
-        for (block *b = current; b; b = b->parent)
-            for (ident *id = b->first; id; id = id->next)
-                if (std::strcmp(id->name, name) == 0) {
-                    if (!declare && in_bound_expr && b == current)
-                        error("identifier `%s' in bound expression declared in same program block as array", name);
-                    return id;
-                }
-        ensure_text(false, "b != NULL");
+        ident *id = visible(name);
+        ensure_text(id != nullptr, "b != NULL");
+        if (!declare && in_bound_expr && id->block == current)
+            error("identifier `%s' in bound expression declared in same program block as array", name);
+        return id;
     }
-    for (ident *id = current->first; id; id = id->next) {
-        if (std::strcmp(id->name, name) != 0)
-            continue;
+    ident *id = visible(name);
+    if (id && id->block == current) {
         if (!declare) {
             if (id->ref_line == 0)
                 id->ref_line = line;
@@ -56,9 +154,8 @@ ident *look_up(const char *name, int declare, int line)
             return id;
         }
         error("identifier `%s' multiply declared (see line %d)", name, id->decl_line);
-        break;
     }
-    ident *id = new_ident(name);
+    id = new_ident(name);
     if (declare)
         id->decl_line = line;
     else
@@ -66,38 +163,16 @@ ident *look_up(const char *name, int declare, int line)
     return id;
 }
 
-int proc_level(const block *b)
-{
-    int n = 0;
-    for (; b; b = b->parent)
-        if (b->proc)
-            n++;
-    return n - 1;
-}
-
+int proc_level(const block *b) { return b ? b->plevel : -1; }
 int ident_level(const ident *id) { return proc_level(id->block); }
 int current_level() { return proc_level(current); }
-
-int block_level(const block *b)
-{
-    int n = 0;
-    for (; b && !b->proc && b->parent; b = b->parent)
-        n++;
-    return n;
-}
-
-block *proc_block(block *b)
-{
-    while (b && !b->proc)
-        b = b->parent;
-    return b;
-}
+int block_level(const block *b) { return b ? b->blevel : 0; }
+block *proc_block(block *b) { return b ? b->pblock : nullptr; }
 
 block *find_proc_block(const ident *id)
 {
-    block *b = first_block;
-    while (b && b->proc != id)
-        b = b->next;
+    auto it = proc_blocks.find(id);
+    block *b = it == proc_blocks.end() ? nullptr : it->second;
     ensure_text(b != nullptr, "b != NULL");
     return b;
 }
@@ -146,6 +221,11 @@ code *enter_block(ident *proc, int line)
         b->first = b->last = nullptr;
         b->parent = current;
         b->next = nullptr;
+        b->pblock = proc ? b : current ? current->pblock : nullptr;
+        b->plevel = (current ? current->plevel : -1) + (proc ? 1 : 0);
+        b->blevel = proc || !current ? 0 : current->blevel + 1;
+        if (proc)
+            proc_blocks[proc] = b;
         if (last_block)
             last_block->next = b;
         else
@@ -156,6 +236,8 @@ code *enter_block(ident *proc, int line)
     block *b = last_block ? last_block->next : first_block;
     ensure_text(b != nullptr, "current != NULL");
     last_block = current = b;
+    for (ident *id = b->first; id; id = id->next)
+        show(id);
 
     code *c = new_code();
     int L = current_level(), B = block_level(b);
@@ -186,6 +268,8 @@ code *leave_block()
     append(c, "      /* end of block %d */\n", current->seqn);
 
     block *closed = current;
+    for (ident *id = closed->first; id; id = id->next)
+        hide(id);
     current = closed->parent;
     if (first_pass && current) {
         // references to names the closed block does not declare move outward

@@ -36,6 +36,10 @@ struct block {
     ident *first, *last;
     block *parent;
     block *next;
+    // fixed when the block is made: the answers of proc_level, block_level
+    // and proc_block, which every line marker asks for
+    int plevel, blevel;
+    block *pblock;
 };
 
 struct ident {
@@ -46,6 +50,7 @@ struct ident {
     int dim;
     decl::block *block;   // the block whose list holds the record
     ident *next;
+    ident *shadow;        // the record of the same name that this one hides
 };
 
 extern block *current, *first_block, *last_block;

@@ -1,6 +1,9 @@
 // Activation records: the prototype of every procedure and the structure of
 // every procedure's activation record (DSA).
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "declarations/decl.h"
 
@@ -86,15 +89,19 @@ static const char *member_type(const ident *id)
     ensure_text(false, "id->flags != id->flags");
 }
 
-static void emit_dsa_struct(block *P)
+// P's structure; its blocks are `blocks', in list order.
+static void emit_dsa_struct(block *P, const std::vector<block *> &blocks)
 {
     ident *proc = P->proc;
     int L = ident_level(proc) + 1;
     code *c = out_code;
     int M = 0;
-    for (block *b = P; b; b = b->next)
-        if (proc_block(b) == P && block_level(b) > M)
-            M = block_level(b);
+    for (block *b : blocks)
+        M = std::max(M, block_level(b));
+    std::vector<bool> jumps(M + 1);
+    for (block *b : blocks)
+        if (has_jumps(b))
+            jumps[block_level(b)] = true;
 
     append(c, "struct dsa_%s_%d\n", proc->name, proc->block->seqn);
     append(c, "{     /* procedure %s (level %d) declared at line %d */\n", proc->name, L, proc->decl_line);
@@ -107,16 +114,10 @@ static void emit_dsa_struct(block *P)
     for (int i = 0; i <= M; i++) {
         append(c, "      struct mem *old_top_%d;\n", i);
         append(c, "      struct mem *new_top_%d;\n", i);
-        bool jumps = false;
-        for (block *b = P; b && !jumps; b = b->next)
-            if (proc_block(b) == P && block_level(b) == i && has_jumps(b))
-                jumps = true;
-        if (jumps)
+        if (jumps[i])
             append(c, "      jmp_buf jump_%d;\n", i);
     }
-    for (block *b = P; b; b = b->next) {
-        if (proc_block(b) != P)
-            continue;
+    for (block *b : blocks) {
         ensure_text(b == P || !b->proc, "b->proc == proc");
         append(c, "      /* %s block %d (level %d) beginning at line %d */\n", b->proc ? "procedure" : "local",
                b->seqn, block_level(b), b->line);
@@ -169,9 +170,14 @@ void emit_dsa_structs()
 {
     if (!second_pass)
         return;
+    // the blocks of each procedure, gathered in one walk over the list
+    std::unordered_map<block *, std::vector<block *>> blocks;
+    for (block *b = first_block; b; b = b->next)
+        if (block *P = proc_block(b))
+            blocks[P].push_back(b);
     for (block *P = first_block; P; P = P->next)
         if (P->proc && !(P->proc->flags & (F_CODE | F_BLTIN)))
-            emit_dsa_struct(P);
+            emit_dsa_struct(P, blocks[P]);
 }
 
 } // namespace decl

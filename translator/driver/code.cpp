@@ -1,5 +1,6 @@
 // Code text objects: lists of text segments, built by formatting into one
 // buffer and spliced together in constant time.
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -18,24 +19,72 @@ code *new_code()
     return new code;
 }
 
-static segment *make_segment(const char *fmt, va_list ap)
+// A segment grows by doubling up to this size; longer text starts a new one.
+static const int full_segment = 4096;
+// Text of up to this length is copied when objects are joined; longer text
+// is linked, so that joining takes time in proportion to the short pieces.
+static const int short_text = 256;
+
+static segment *new_segment(int cap)
 {
-    int n = std::vsnprintf(codebuf, sizeof codebuf, fmt, ap);
-    ensure_text(n >= 0 && n < (int)sizeof codebuf, "strlen(codebuf) < sizeof(codebuf)");
     segment *s = static_cast<segment *>(my_malloc(sizeof(segment)));
-    s->text = static_cast<char *>(my_malloc(n + 1));
-    std::memcpy(s->text, codebuf, n + 1);
+    s->text = static_cast<char *>(my_malloc(cap + 1));
+    s->text[0] = '\0';
     s->next = nullptr;
+    s->len = 0, s->cap = cap;
+    s->fixed = false;
     return s;
+}
+
+static void free_segment(segment *s)
+{
+    my_free(s->text);
+    my_free(s);
+}
+
+// Gives back the unused room of a segment that no longer grows.
+static void shrink(segment *s)
+{
+    if (s->fixed || s->cap == s->len)
+        return;
+    s->text = static_cast<char *>(my_realloc(s->text, s->len + 1));
+    s->cap = s->len;
 }
 
 static void link_tail(code *c, segment *s)
 {
-    if (c->tail)
+    if (c->tail) {
+        shrink(c->tail);
         c->tail->next = s;
-    else
+    } else
         c->head = s;
     c->tail = s;
+}
+
+// Adds n characters at the end of c.
+static void add(code *c, const char *text, int n)
+{
+    segment *t = c->tail;
+    if (t && !t->fixed && t->len + n > t->cap && t->len + n <= full_segment) {
+        int cap = std::min(full_segment, std::max(2 * t->cap, t->len + n));
+        t->text = static_cast<char *>(my_realloc(t->text, cap + 1));
+        t->cap = cap;
+    }
+    if (!t || t->fixed || t->len + n > t->cap) {
+        t = new_segment(std::max(n, 32));
+        link_tail(c, t);
+    }
+    c->mark = t->len;
+    std::memcpy(t->text + t->len, text, n);
+    t->len += n;
+    t->text[t->len] = '\0';
+}
+
+static int format(const char *fmt, va_list ap)
+{
+    int n = std::vsnprintf(codebuf, sizeof codebuf, fmt, ap);
+    ensure_text(n >= 0 && n < (int)sizeof codebuf, "strlen(codebuf) < sizeof(codebuf)");
+    return n;
 }
 
 void append(code *c, const char *fmt, ...)
@@ -44,9 +93,9 @@ void append(code *c, const char *fmt, ...)
         return;
     va_list ap;
     va_start(ap, fmt);
-    segment *s = make_segment(fmt, ap);
+    int n = format(fmt, ap);
     va_end(ap);
-    link_tail(c, s);
+    add(c, codebuf, n);
 }
 
 void prepend(code *c, const char *fmt, ...)
@@ -55,24 +104,54 @@ void prepend(code *c, const char *fmt, ...)
         return;
     va_list ap;
     va_start(ap, fmt);
-    segment *s = make_segment(fmt, ap);
+    int n = format(fmt, ap);
     va_end(ap);
-    s->next = c->head;
+    segment *h = c->head;
+    if (!h) {
+        add(c, codebuf, n);
+        return;
+    }
+    // short text of one segment: the new text goes in front, in place
+    if (h == c->tail && !h->fixed && h->len + n <= short_text) {
+        if (h->len + n > h->cap) {
+            h->text = static_cast<char *>(my_realloc(h->text, h->len + n + 1));
+            h->cap = h->len + n;
+        }
+        std::memmove(h->text + n, h->text, h->len + 1);
+        std::memcpy(h->text, codebuf, n);
+        h->len += n;
+        c->mark += n;
+        return;
+    }
+    segment *s = new_segment(n);
+    std::memcpy(s->text, codebuf, n + 1);
+    s->len = n;
+    s->next = h;
     c->head = s;
-    if (!c->tail)
-        c->tail = s;
 }
 
 void catenate(code *c, code *c2)
 {
     if (!second_pass)
         return;
-    if (c->head)
-        c->tail->next = c2->head;
-    else
-        c->head = c2->head;
-    if (c2->tail)
-        c->tail = c2->tail;
+    segment *s = c2->head;
+    if (s && !c->head) {
+        c->head = s, c->tail = c2->tail, c->mark = c2->mark;
+        s = nullptr;
+    }
+    if (s && !s->fixed && s->len <= short_text) {
+        // the short first piece is copied
+        segment *rest = s->next;
+        add(c, s->text, s->len);
+        if (!rest)
+            c->mark = c->tail->len - s->len + c2->mark;
+        free_segment(s);
+        s = rest;
+    }
+    if (s) {
+        link_tail(c, s);
+        c->tail = c2->tail, c->mark = c2->mark;
+    }
     delete c2;
 }
 
@@ -82,10 +161,16 @@ void free_code(code *c)
         return;
     for (segment *s = c->head, *next; s; s = next) {
         next = s->next;
-        my_free(s->text);
-        my_free(s);
+        free_segment(s);
     }
     delete c;
+}
+
+void append_text(code *c, const char *text)
+{
+    size_t n = std::strlen(text);
+    for (size_t i = 0; i < n; i += 3000)
+        append(c, "%.3000s", text + i);
 }
 
 code *copy_code(const code *c)
@@ -95,12 +180,8 @@ code *copy_code(const code *c)
     code *copy = new code;
     copy->lval = c->lval;
     copy->type = c->type;
-    for (const segment *s = c->head; s; s = s->next) {
-        segment *t = static_cast<segment *>(my_malloc(sizeof(segment)));
-        t->text = my_strdup(s->text);
-        t->next = nullptr;
-        link_tail(copy, t);
-    }
+    for (const segment *s = c->head; s; s = s->next)
+        add(copy, s->text, s->len);
     return copy;
 }
 
@@ -116,7 +197,9 @@ char *code_place(code *c, char ch)
 {
     if (!second_pass || !c->tail)
         return nullptr;
-    return std::strchr(c->tail->text, ch);
+    shrink(c->tail);
+    c->tail->fixed = true;
+    return std::strchr(c->tail->text + c->mark, ch);
 }
 
 } // namespace driver

@@ -39,15 +39,22 @@ void my_free(void *ptr);
 char *my_strdup(const char *s);
 
 // ---- code text objects ----
+// A segment holds the text of one or more appends, NUL-terminated; appends
+// fill the last segment of an object up to its capacity, so text is stored
+// with little more than its own size.  A segment that holds a place handed
+// out by code_place is fixed: its text never moves or grows again.
 struct segment {
     char *text;
     segment *next;
+    int len = 0, cap = 0;
+    bool fixed = false;
 };
 
 struct code {
     int lval = 0;
     int type = 0;
     segment *head = nullptr, *tail = nullptr;
+    int mark = 0;   // where the text of the last append begins in tail
 };
 using expr = code;
 
@@ -56,6 +63,7 @@ extern code *out_code;
 code *new_code();
 void append(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void prepend(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void append_text(code *c, const char *text);   // text of any length, in pieces that fit a segment
 void catenate(code *c, code *c2);
 void free_code(code *c);
 code *copy_code(const code *c);   // a new object with the same text, type and lval
@@ -63,8 +71,8 @@ bool code_contains(const code *c, const char *text);
 // Does the text hold a call (of a procedure, a thunk or a switch)?  Every
 // call sets global_dsa first.
 inline bool has_call(const code *c) { return code_contains(c, "global_dsa"); }
-// The first character ch in the last segment of c (second pass), or null:
-// the place of a field that is filled in once its value is known.
+// The first character ch in the text of the last append to c (second pass),
+// or null: the place of a field that is filled in once its value is known.
 char *code_place(code *c, char ch);
 
 // ---- the run ----

@@ -58,6 +58,19 @@ void set_input(FILE *in)
     }
 }
 
+std::string peek_input(long n)
+{
+    if (in_text)
+        return std::string(in_text, in_size < n ? in_size : n);
+    std::string s(n, '\0');
+    size_t got = std::fread(s.data(), 1, n, in_stream);
+    if (std::ferror(in_stream))
+        read_error();
+    std::rewind(in_stream);
+    s.resize(got);
+    return s;
+}
+
 void rewind_input()
 {
     if (in_text)
@@ -85,9 +98,17 @@ static inline int next_char()
     return c;
 }
 
-static bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-static bool is_digit(int c) { return c >= '0' && c <= '9'; }
-static bool is_white(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// Puts back the character just read.
+static inline void unread_char(int c)
+{
+    if (c == EOF)
+        return;
+    if (in_text)
+        in_pos--;
+    else
+        ungetc(c, in_stream);
+}
+
 
 int fetch_line()
 {
@@ -103,6 +124,13 @@ int fetch_line()
             warning("missing final newline");
             line_buf[n] = '\0';
             return 0;
+        }
+        // a line ends with a newline, a carriage return, or both
+        if (c == '\r') {
+            int next = next_char();
+            if (next != '\n')
+                unread_char(next);
+            c = '\n';
         }
         if (c == '\n') {
             line_buf[n] = '\0';

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace scanner {
 
@@ -21,6 +22,11 @@ static_assert(S_ARRAY == 32 && S_WHILE == 56);
 enum { T_UNDEF, T_IDENT, T_INT, T_REAL, T_FALSE, T_TRUE, T_STRING, T_DELIM };
 
 // ---- source lines and basic symbols ----
+// Character classes (ASCII).
+inline bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
+inline bool is_white(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 extern char *line_buf;
 extern int line_cap;
 extern int pos;
@@ -30,6 +36,10 @@ extern int sym, sym_char;
 void set_input(FILE *in);   // the input stream of the run
 void rewind_input();        // back to the start for the second pass
 void close_input();
+std::string peek_input(long n);   // up to n characters from the start, not consumed
+// A program in another representation of Algol 60 ends the run with one
+// message that names the converter that reads it.
+void check_representation();
 int fetch_line();
 int skip_blanks();
 void read_symbol();

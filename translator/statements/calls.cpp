@@ -71,19 +71,11 @@ static bool expression_conforms(int type, const ident *formal)
     return true;
 }
 
-// Appends text of any length, in pieces that fit a segment.
-static void append_long(code *c, const char *text)
-{
-    size_t n = std::strlen(text);
-    for (size_t i = 0; i < n; i += 3000)
-        append(c, "%.3000s", text + i);
-}
-
 // The argument for a string actual parameter.
 static void string_argument(code *r)
 {
     append(r, "make_arg(");
-    append_long(r, t_image());
+    append_text(r, t_image());
     append(r, ", NULL)");
 }
 

@@ -85,21 +85,10 @@ static expr *simple_variable(const ident *id)
 // subscripted variable: array identifier [ subscript { , subscript } ]
 static expr *subscripted_variable(ident *id)
 {
-    expr *r = new_code();
-    char *place = nullptr;
-    if (second_pass) {
-        if (!(id->flags & F_ARRAY))
-            error("invalid use of `%s' as array identifier", id->name);
-        r->lval = 1;
-        r->type = id->flags & 7;
-        append(r, "(*%s(", runtime_names::locator(id->flags & 7));
-        if (id->flags & F_OWN)
-            append(r, "%s_%d, ?, ", id->name, id->block->seqn);
-        else
-            append(r, "dsa_%d->%s_%d, ?, ", ident_level(id), id->name, id->block->seqn);
-        place = code_place(r, '?');
-        ensure_text(place != nullptr, "place");
-    }
+    // the subscripts come first: the text before them holds their number
+    expr *subs = new_code();
+    if (second_pass && !(id->flags & F_ARRAY))
+        error("invalid use of `%s' as array identifier", id->name);
     get_token();
     ensure_text(t_delim(S_BEGSUB), "t_delim(S_BEGSUB)");
     int n = 0;
@@ -117,10 +106,10 @@ static expr *subscripted_variable(ident *id)
                 error("invalid type of subscript expression");
                 e->type = F_INT;
             }
-            catenate(r, e);
+            catenate(subs, e);
         }
         if (t_delim(S_COMMA)) {
-            append(r, ", ");
+            append(subs, ", ");
             continue;
         }
         if (!t_delim(S_ENDSUB))
@@ -139,9 +128,18 @@ static expr *subscripted_variable(ident *id)
     if (t_delim(S_ENDSUB))
         get_token();
     ensure_text(1 <= n && n <= 9, "1 <= dim && dim <= 9");
-    if (second_pass)
-        *place = (char)('0' + n);
-    append(r, "))");
+    expr *r = new_code();
+    if (second_pass) {
+        r->lval = 1;
+        r->type = id->flags & 7;
+        append(r, "(*%s(", runtime_names::locator(id->flags & 7));
+        if (id->flags & F_OWN)
+            append(r, "%s_%d, %d, ", id->name, id->block->seqn, n);
+        else
+            append(r, "dsa_%d->%s_%d, %d, ", ident_level(id), id->name, id->block->seqn, n);
+        catenate(r, subs);
+        append(r, "))");
+    }
     return r;
 }
 
