@@ -6,6 +6,7 @@
    program waits for its answer. */
 
 #include "internal.h"
+#include "print_codes.h"
 
 #include <ctype.h>
 #include <errno.h>
@@ -321,7 +322,7 @@ ALG_STDPROC void print(int count, ...)
             int i;
             bool b;
             struct arg a;
-            if (flag == 0x10)
+            if (flag == PRINT_ARRAY)
             {     a = va_arg(ap, struct arg);
                   print_array(name, a.arg1);
                   continue;
@@ -329,23 +330,23 @@ ALG_STDPROC void print(int count, ...)
             if (name != NULL)
                   printf("%s = ", name);
             switch (flag)
-            {  case 0x1:
+            {  case PRINT_REAL:
                   x = va_arg(ap, double);
                   print_element('r', &x);
                   break;
-               case 0x2:
+               case PRINT_INT:
                   i = va_arg(ap, int);
                   print_element('i', &i);
                   break;
-               case 0x4:
+               case PRINT_BOOL:
                   b = va_arg(ap, int) != 0;
                   print_element('b', &b);
                   break;
-               case 0x8:
+               case PRINT_LABEL:
                   (void)va_arg(ap, struct label);
                   fputs("label", stdout);
                   break;
-               case 0x80:
+               case PRINT_STRING:
                   a = va_arg(ap, struct arg);
                   fputs(alg_arg_string(a), stdout);
                   break;
