@@ -121,6 +121,7 @@ static ident *new_ident(const char *name)
     id->ref_line = 0;
     id->flags = 0;
     id->dim = -1;
+    id->kase = 0;
     id->block = current;
     id->next = nullptr;
     id->shadow = nullptr;
@@ -137,7 +138,7 @@ ident *look_up(const char *name, int declare, int line)
 {
     if (second_pass) {
         ident *id = visible(name);
-        ensure_text(id != nullptr, "b != NULL");
+        ensure(id != NULL, "b != NULL");
         if (!declare && in_bound_expr && id->block == current)
             error("identifier `%s' in bound expression declared in same program block as array", name);
         return id;
@@ -173,7 +174,7 @@ block *find_proc_block(const ident *id)
 {
     auto it = proc_blocks.find(id);
     block *b = it == proc_blocks.end() ? nullptr : it->second;
-    ensure_text(b != nullptr, "b != NULL");
+    ensure(b != NULL);
     return b;
 }
 
@@ -185,7 +186,7 @@ static bool is_jump_target(const ident *id)
 
 int has_jumps(const block *b)
 {
-    ensure_text(second_pass, "second_pass");
+    ensure(second_pass);
     for (const ident *id = b->first; id; id = id->next)
         if (is_jump_target(id))
             return 1;
@@ -231,10 +232,10 @@ code *enter_block(ident *proc, int line)
         else
             first_block = b;
         last_block = current = b;
-        return nullptr;
+        return new_code();
     }
     block *b = last_block ? last_block->next : first_block;
-    ensure_text(b != nullptr, "current != NULL");
+    ensure(b != NULL, "current != NULL");
     last_block = current = b;
     for (ident *id = b->first; id; id = id->next)
         show(id);
@@ -250,9 +251,9 @@ code *enter_block(ident *proc, int line)
         append(c, "      {  case 0: break;\n");
         for (ident *id = b->first; id; id = id->next)
             if (is_jump_target(id)) {
-                ensure_text(id->dim > 0, "id->dim > 0");
+                ensure(id->kase > 0, "id->dim > 0");
                 append(c, "         case %d: pop_stack(dsa_%d->new_top_%d); active_dsa = (struct dsa *)dsa_%d; goto %s_%d;\n",
-                       id->dim, L, B, L, id->name, b->seqn);
+                       id->kase, L, B, L, id->name, b->seqn);
             }
         append(c, "         default: fault(\"internal error on global go to\");\n");
         append(c, "      }\n");
@@ -262,7 +263,7 @@ code *enter_block(ident *proc, int line)
 
 code *leave_block()
 {
-    ensure_text(current != nullptr, "current != NULL");
+    ensure(current != NULL);
     code *c = new_code();
     append(c, "      pop_stack(dsa_%d->old_top_%d);\n", current_level(), block_level(current));
     append(c, "      /* end of block %d */\n", current->seqn);

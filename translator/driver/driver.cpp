@@ -260,6 +260,11 @@ static void open_streams()
     scanner::set_input(in);
 }
 
+// The text of the whole output file, gathered in the second pass.
+static code *out_code = nullptr;
+
+void emit(code *c) { catenate(out_code, c); }
+
 static void file_head()
 {
     // file names of any length, as the system allows
@@ -314,9 +319,10 @@ int run(int argc, char **argv)
     file_head();
     for (decl::block *b = decl::first_block; b; b = b->next)
         if (b->proc)
-            decl::emit_prototype(b->proc, 1);
-    decl::emit_forward_declarations();
-    decl::emit_dsa_structs();
+            emit(decl::prototype(b->proc, 1));
+    emit(decl::forward_declarations());
+    decl::number_label_cases();
+    emit(decl::dsa_structs());
     decl::last_block = nullptr;
     scanner::rewind_input();
     if (decl::program()) {
@@ -450,7 +456,7 @@ void line_mark(code *c, int line)
 void write_layout(FILE *f, const code *c, int width)
 {
     sink out{f, {}};
-    ensure_text(50 <= width && width <= 255, "50 <= width && width <= 255");
+    ensure(50 <= width && width <= 255);
     reader r(c);
     directives dir{out, c_string_body(in_file)};
     // A chunk runs up to and including the next break character.  One that
@@ -521,7 +527,7 @@ void write_layout(FILE *f, const code *c, int width)
         bool escaped = false;
         for (;;) {
             int c2 = r.next();
-            ensure_text(c2 != EOF, "text ends inside a string literal");
+            ensure(c2 != EOF);
             if (col + 2 > width && !escaped) {
                 out.put("\"\n");
                 dir.lead();

@@ -20,8 +20,6 @@ int pos = 0;
 int line_num = 0;
 int sym = S_EOF, sym_char = '?';
 
-const int eof_mark = 0x1A;
-
 // The input.  A regular file is read twice from the stream; anything that
 // cannot be rewound (a pipe, a terminal) is read whole into memory first, so
 // that both passes see the same text.

@@ -22,6 +22,7 @@ static_assert(S_ARRAY == 32 && S_WHILE == 56);
 enum { T_UNDEF, T_IDENT, T_INT, T_REAL, T_FALSE, T_TRUE, T_STRING, T_DELIM };
 
 // ---- source lines and basic symbols ----
+const int eof_mark = 0x1A;   // the character that stands for the end of the file in line_buf
 // Character classes (ASCII).
 inline bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
@@ -68,6 +69,11 @@ inline const char *t_image() { return token[1].image; }
 inline int t_line() { return token[1].line; }
 // The look-ahead token is the delimiter s.
 inline bool next_delim(int s) { return token[2].code == T_DELIM && token[2].delim == s; }
+
+// The check of an expected delimiter: when the current token is s it is
+// taken; otherwise the message, if one is given, is reported and nothing is
+// taken.  Tells whether s was there.
+bool take(int s, const char *message = nullptr);
 
 // The standard spelling of a delimiter (its token image).
 const char *delim_image(int s);

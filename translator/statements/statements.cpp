@@ -13,6 +13,9 @@ using namespace decl;
 
 int label_count = 0;
 
+// The number of a new pair of local labels _gamma_k and _omega_k.
+int new_label() { return ++label_count; }
+
 // labels: { (identifier | unsigned integer) : }, then the line marker
 code *labels()
 {
@@ -92,7 +95,7 @@ code *if_statement()
         code *s2 = labels();
         catenate(s2, statement());
         if (second_pass) {
-            int k = ++label_count;
+            int k = new_label();
             prepend(c, "      if (!(");
             append(c, ")) goto _gamma_%d;\n", k);
             catenate(c, s1);
@@ -101,7 +104,7 @@ code *if_statement()
             append(c, "_omega_%d:\n", k);
         }
     } else if (second_pass) {
-        int k = ++label_count;
+        int k = new_label();
         prepend(c, "      if (!(");
         append(c, ")) goto _omega_%d;\n", k);
         catenate(c, s1);

@@ -12,6 +12,7 @@ using driver::expr;
 using decl::ident;
 
 extern int thunk_count, label_count, sigma_count;
+int new_label();   // bumps label_count
 
 // expressions
 expr *expression();
