@@ -453,54 +453,91 @@ void line_mark(code *c, int line)
         append(c, "%c%d\n", line_mark_char, line);
 }
 
+// The number of a line mark (its control character already taken).
+static int read_line_mark(reader &r)
+{
+    int line = 0, ch;
+    while ((ch = r.next()) != '\n' && ch != EOF)
+        line = line * 10 + (ch - '0');
+    return line;
+}
+
+// Reads a chunk: the text up to and including the next break character,
+// or up to a line mark or the end.  Returns its last character, EOF at the
+// end of the text.
+static int read_chunk(reader &r, std::string &chunk)
+{
+    int ch = EOF;
+    chunk.clear();
+    for (;;) {
+        int c = r.peek();
+        if (c == EOF)
+            return EOF;
+        if (c == line_mark_char)
+            return ch;
+        // a run of characters that end nothing is taken at once
+        const char *q = r.p;
+        while (*q && !is_break((unsigned char)*q) && *q != line_mark_char)
+            q++;
+        if (q > r.p) {
+            chunk.append(r.p, q - r.p);
+            ch = (unsigned char)q[-1];
+            r.p = q;
+            continue;
+        }
+        ch = r.next();
+        chunk += (char)ch;
+        if (is_break(ch))
+            return ch;
+    }
+}
+
+// A C string literal after its opening quote: copied, cut into adjacent
+// literals where it would pass the width, never between a backslash and its
+// character.  Returns the column after it.
+static int copy_string_literal(reader &r, sink &out, directives &dir, int col, int width)
+{
+    bool escaped = false;
+    for (;;) {
+        int c2 = r.next();
+        ensure(c2 != EOF);
+        if (col + 2 > width && !escaped) {
+            out.put("\"\n");
+            dir.lead();
+            out.put("         \"");
+            col = 11;
+        } else
+            col++;
+        out.put((char)c2);
+        if (escaped)
+            escaped = false;
+        else if (c2 == '\\')
+            escaped = true;
+        else if (c2 == '"')
+            return col;
+    }
+}
+
 void write_layout(FILE *f, const code *c, int width)
 {
     sink out{f, {}};
     ensure(50 <= width && width <= 255);
     reader r(c);
     directives dir{out, c_string_body(in_file)};
-    // A chunk runs up to and including the next break character.  One that
-    // is longer than a line (a long file name, inline text) is written whole:
-    // breaking it would break a C token.
+    // A chunk that is longer than a line (a long file name, inline text) is
+    // written whole: breaking it would break a C token.
     std::string chunk;
     int col = 0;
     for (;;) {
         if (r.peek() == line_mark_char) {
             r.next();
-            int line = 0, ch;
-            while ((ch = r.next()) != '\n' && ch != EOF)
-                line = line * 10 + (ch - '0');
+            dir.line = read_line_mark(r);
             if (col > 0)
                 out.put('\n');
             col = 0;
-            dir.line = line;
             continue;
         }
-        int ch = EOF;
-        chunk.clear();
-        for (;;) {
-            int c = r.peek();
-            if (c == EOF) {
-                ch = EOF;
-                break;
-            }
-            if (c == line_mark_char)
-                break;
-            // a run of characters that end nothing is taken at once
-            const char *q = r.p;
-            while (*q && !is_break((unsigned char)*q) && *q != line_mark_char)
-                q++;
-            if (q > r.p) {
-                chunk.append(r.p, q - r.p);
-                ch = (unsigned char)q[-1];
-                r.p = q;
-                continue;
-            }
-            ch = r.next();
-            chunk += (char)ch;
-            if (is_break(ch))
-                break;
-        }
+        int ch = read_chunk(r, chunk);
         int n = (int)chunk.size();
         bool at_end = ch == EOF;
         int last = n > 0 ? chunk.back() : 0;
@@ -515,34 +552,12 @@ void write_layout(FILE *f, const code *c, int width)
         out.put(chunk);
         if (at_end)
             return;
-        if (last == '\n') {
+        if (last == '\n')
             col = 0;
-            continue;
-        }
-        col += n;
-        if (last != '"')
-            continue;
-        // A C string literal: copied, cut into adjacent literals where it
-        // would pass the width, never between a backslash and its character.
-        bool escaped = false;
-        for (;;) {
-            int c2 = r.next();
-            ensure(c2 != EOF);
-            if (col + 2 > width && !escaped) {
-                out.put("\"\n");
-                dir.lead();
-                out.put("         \"");
-                col = 11;
-            } else
-                col++;
-            out.put((char)c2);
-            if (escaped)
-                escaped = false;
-            else if (c2 == '\\')
-                escaped = true;
-            else if (c2 == '"')
-                break;
-        }
+        else if (last == '"')
+            col = copy_string_literal(r, out, dir, col + n, width);
+        else
+            col += n;
     }
 }
 

@@ -311,6 +311,30 @@ code *actual_parameter(const ident *formal)
     return r;
 }
 
+// ( actual parameter { parameter delimiter actual parameter } ), up to the
+// `)': each checked against its formal parameter when the procedure is
+// declared.  Returns the number of parameters.
+static int actual_parameter_list(code *r, const ident *id)
+{
+    const ident *formal = nullptr;
+    if (second_pass && (id->flags & F_PROC) && !(id->flags & F_BYNAME))
+        formal = find_proc_block(id)->first;
+    get_token();
+    int n = 0;
+    for (;;) {
+        n++;
+        catenate(r, actual_parameter(formal));
+        if (!param_delim())
+            break;
+        append(r, ", ");
+        if (formal)
+            formal = formal->next;
+    }
+    if (!t_delim(S_RIGHT))
+        error("missing right parenthesis after actual parameter list");
+    return n;
+}
+
 // function designator, procedure statement:
 //   procedure identifier [ ( actual parameter { parameter delimiter actual parameter } ) ]
 expr *procedure_call(int stmt)
@@ -338,25 +362,8 @@ expr *procedure_call(int stmt)
         r->calls = true;
     }
     get_token();
-    int n = 0;
     bool list = t_delim(S_LEFT);
-    if (list) {
-        const ident *formal = nullptr;
-        if (second_pass && (id->flags & F_PROC) && !(id->flags & F_BYNAME))
-            formal = find_proc_block(id)->first;
-        get_token();
-        for (;;) {
-            n++;
-            catenate(r, actual_parameter(formal));
-            if (!param_delim())
-                break;
-            append(r, ", ");
-            if (formal)
-                formal = formal->next;
-        }
-        if (!t_delim(S_RIGHT))
-            error("missing right parenthesis after actual parameter list");
-    }
+    int n = list ? actual_parameter_list(r, id) : 0;
     if (id->dim == -1)
         id->dim = n;
     if (second_pass && (id->flags & F_PROC) && id->dim != n) {

@@ -58,6 +58,41 @@ static code *inline_statement()
     std::exit(1);
 }
 
+// One argument of print: its code, its name when it is a lone identifier
+// (or NULL), and its value.
+static void print_argument(code *r)
+{
+    bool lone_ident = false;
+    if (t_code() == T_IDENT) {
+        look_ahead();
+        lone_ident = next_delim(S_COMMA) || next_delim(S_RIGHT);
+    }
+    if (lone_ident) {
+        const ident *id = look_up(t_image(), 0, t_line());
+        std::string name = id->name;
+        if (id->flags & (F_ARRAY | F_STRING)) {
+            code *p = actual_parameter(nullptr);
+            append(r, ", 0x%04X, ", id->flags & F_ARRAY ? PRINT_ARRAY : PRINT_STRING);
+            append(r, "\"%s\", ", name.c_str());
+            catenate(r, p);
+        } else {
+            expr *p = expression();
+            append(r, ", 0x%04X, ", p->type);
+            append(r, "\"%s\", ", name.c_str());
+            catenate(r, p);
+        }
+    } else if (t_code() == T_STRING) {
+        append(r, ", 0x%04X, ", PRINT_STRING);
+        append(r, "NULL, ");
+        catenate(r, actual_parameter(nullptr));
+    } else {
+        expr *p = expression();
+        append(r, ", 0x%04X, ", p->type);
+        append(r, "NULL, ");
+        catenate(r, p);
+    }
+}
+
 // print ( argument { parameter delimiter argument } )
 static code *print_statement()
 {
@@ -73,35 +108,7 @@ static code *print_statement()
     ensure(place != NULL);
     int count = 0;
     for (;;) {
-        bool lone_ident = false;
-        if (t_code() == T_IDENT) {
-            look_ahead();
-            lone_ident = next_delim(S_COMMA) || next_delim(S_RIGHT);
-        }
-        if (lone_ident) {
-            const ident *id = look_up(t_image(), 0, t_line());
-            std::string name = id->name;
-            if (id->flags & (F_ARRAY | F_STRING)) {
-                code *p = actual_parameter(nullptr);
-                append(r, ", 0x%04X, ", id->flags & F_ARRAY ? PRINT_ARRAY : PRINT_STRING);
-                append(r, "\"%s\", ", name.c_str());
-                catenate(r, p);
-            } else {
-                expr *p = expression();
-                append(r, ", 0x%04X, ", p->type);
-                append(r, "\"%s\", ", name.c_str());
-                catenate(r, p);
-            }
-        } else if (t_code() == T_STRING) {
-            append(r, ", 0x%04X, ", PRINT_STRING);
-            append(r, "NULL, ");
-            catenate(r, actual_parameter(nullptr));
-        } else {
-            expr *p = expression();
-            append(r, ", 0x%04X, ", p->type);
-            append(r, "NULL, ");
-            catenate(r, p);
-        }
+        print_argument(r);
         count++;
         if (!param_delim())
             break;
