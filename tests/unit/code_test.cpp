@@ -111,8 +111,8 @@ TEST_F(Pass, LongAndShortTextJoinsInOrder)
     for (const segment *p = c->head; p; p = p->next)
         len += p->len, room += p->cap - p->len, count++;
     EXPECT_EQ(len, (long)want.size());
-    EXPECT_LT(room, 4096);               // only the last segment has room
-    EXPECT_LT(count, 3000 / 7 + 20);   // one for each text put in front, not one per piece
+    EXPECT_LT(room, 4096);           // only the last segment has room
+    EXPECT_LT(count, 3000 / 7 + 20); // one for each text put in front, not one per piece
     code *copy = copy_code(c);
     EXPECT_EQ(text(copy), want);
     free_code(copy);
@@ -155,7 +155,7 @@ TEST(FirstPass, EveryOperationLeavesTheSinkEmpty)
     EXPECT_EQ(c->head, nullptr);
     EXPECT_EQ(code_place(c, '?'), nullptr);
     free_code(c);
-    code *d = new_code();   // the sink again, its facts cleared
+    code *d = new_code(); // the sink again, its facts cleared
     EXPECT_EQ(d->head, nullptr);
     EXPECT_EQ(d->type, 0);
     first_pass = 0;
@@ -169,12 +169,12 @@ TEST(Facts, CallsAndConstantFollowTheText)
     append(n, "1");
     n->constant = true;
     code *r = new_code();
-    catenate(r, n);   // an empty object takes the text and its facts
+    catenate(r, n); // an empty object takes the text and its facts
     EXPECT_TRUE(r->constant);
     code *c = new_code();
     append(c, "f()");
     c->calls = true;
-    catenate(r, c);   // more text: no longer a number, and it calls
+    catenate(r, c); // more text: no longer a number, and it calls
     EXPECT_FALSE(r->constant);
     EXPECT_TRUE(r->calls);
     code *k = copy_code(r);

@@ -30,8 +30,8 @@ namespace {
 struct name_table {
     struct slot {
         size_t hash;
-        const char *name;   // the record's own name, compared without a visit to the record
-        ident *id;          // null: empty
+        const char *name; // the record's own name, compared without a visit to the record
+        ident *id;        // null: empty
     };
     std::vector<slot> slots;
     size_t used = 0;
@@ -95,7 +95,7 @@ static void show(ident *id)
 {
     ident *shown = scope.get(id->name);
     if (shown && shown->block == id->block)
-        return;   // hidden by an earlier record of its own block
+        return; // hidden by an earlier record of its own block
     id->shadow = shown;
     scope.put(id);
 }
@@ -179,10 +179,7 @@ block *find_proc_block(const ident *id)
 }
 
 // A referenced label is one that a jump may reach.
-static bool is_jump_target(const ident *id)
-{
-    return id->flags == F_LABEL && id->ref_line != 0;
-}
+static bool is_jump_target(const ident *id) { return id->flags == F_LABEL && id->ref_line != 0; }
 
 int has_jumps(const block *b)
 {
@@ -206,8 +203,8 @@ void dsa_pointers(code *c)
     int k = current_level();
     for (block *b = current; b; b = b->parent)
         if (b->proc) {
-            append(c, "      register struct dsa_%s_%d *dsa_%d = (void *)global_dsa->vector[%d];\n",
-                   b->proc->name, b->proc->block->seqn, k, k);
+            append(c, "      register struct dsa_%s_%d *dsa_%d = (void *)global_dsa->vector[%d];\n", b->proc->name,
+                   b->proc->block->seqn, k, k);
             k--;
         }
 }
@@ -242,8 +239,8 @@ code *enter_block(ident *proc, int line)
 
     code *c = new_code();
     int L = current_level(), B = block_level(b);
-    append(c, "      /* start of %s block %d (level %d) at line %d */\n", b->proc ? "procedure" : "local",
-           b->seqn, B, b->line);
+    append(c, "      /* start of %s block %d (level %d) at line %d */\n", b->proc ? "procedure" : "local", b->seqn, B,
+           b->line);
     append(c, "      dsa_%d->old_top_%d = stack_top;\n", L, B);
     if (has_jumps(b)) {
         append(c, "      /* jmp_buf must be of array type (ISO) */\n");
@@ -252,8 +249,10 @@ code *enter_block(ident *proc, int line)
         for (ident *id = b->first; id; id = id->next)
             if (is_jump_target(id)) {
                 ensure(id->kase > 0, "id->dim > 0");
-                append(c, "         case %d: pop_stack(dsa_%d->new_top_%d); active_dsa = (struct dsa *)dsa_%d; goto %s_%d;\n",
-                       id->kase, L, B, L, id->name, b->seqn);
+                append(
+                    c,
+                    "         case %d: pop_stack(dsa_%d->new_top_%d); active_dsa = (struct dsa *)dsa_%d; goto %s_%d;\n",
+                    id->kase, L, B, L, id->name, b->seqn);
             }
         append(c, "         default: fault(\"internal error on global go to\");\n");
         append(c, "      }\n");

@@ -282,10 +282,7 @@ static code *switch_declaration()
     return new_code();
 }
 
-static int current_delim()
-{
-    return t_code() == T_DELIM ? token[1].delim : -1;
-}
+static int current_delim() { return t_code() == T_DELIM ? token[1].delim : -1; }
 
 static int type_bits(int delim)
 {

@@ -176,8 +176,12 @@ static int specifier_bits()
         }
         return type;
     }
-    int bits = t_delim(S_ARRAY) ? F_ARRAY | F_REAL : t_delim(S_PROCEDURE) ? F_PROC : t_delim(S_LABEL) ? F_LABEL
-             : t_delim(S_SWITCH) ? F_SWITCH : t_delim(S_STRING) ? F_STRING : 0;
+    int bits = t_delim(S_ARRAY)       ? F_ARRAY | F_REAL
+               : t_delim(S_PROCEDURE) ? F_PROC
+               : t_delim(S_LABEL)     ? F_LABEL
+               : t_delim(S_SWITCH)    ? F_SWITCH
+               : t_delim(S_STRING)    ? F_STRING
+                                      : 0;
     if (bits)
         get_token();
     return bits;
@@ -185,8 +189,8 @@ static int specifier_bits()
 
 static bool is_specifier()
 {
-    return t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN) || t_delim(S_ARRAY) ||
-           t_delim(S_PROCEDURE) || t_delim(S_LABEL) || t_delim(S_SWITCH) || t_delim(S_STRING);
+    return t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN) || t_delim(S_ARRAY) || t_delim(S_PROCEDURE) ||
+           t_delim(S_LABEL) || t_delim(S_SWITCH) || t_delim(S_STRING);
 }
 
 // The identifier list of a value part or a specification:

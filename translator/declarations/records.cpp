@@ -16,9 +16,9 @@ static const struct {
     int bit;
     const char *word;
 } flag_words[] = {
-    {F_OWN, " own"},        {F_BYVAL, " by value"}, {F_BYNAME, " by name"}, {F_REAL, " real"},
-    {F_INT, " integer"},    {F_BOOL, " Boolean"},   {F_LABEL, " label"},    {F_ARRAY, " array"},
-    {F_SWITCH, " switch"},  {F_PROC, " procedure"}, {F_STRING, " string"},
+    {F_OWN, " own"},       {F_BYVAL, " by value"}, {F_BYNAME, " by name"}, {F_REAL, " real"},
+    {F_INT, " integer"},   {F_BOOL, " Boolean"},   {F_LABEL, " label"},    {F_ARRAY, " array"},
+    {F_SWITCH, " switch"}, {F_PROC, " procedure"}, {F_STRING, " string"},
 };
 
 static void append_flag_words(code *c, int flags)
@@ -52,7 +52,10 @@ code *prototype(ident *id, int is_decl)
         append(c, " /* program */");
     else
         append(c, " /* %s %s procedure */",
-               id->flags & F_CODE ? "code" : id->flags & F_BLTIN ? "builtin" : local ? "local" : "precompiled",
+               id->flags & F_CODE    ? "code"
+               : id->flags & F_BLTIN ? "builtin"
+               : local               ? "local"
+                                     : "precompiled",
                type_word(id->flags));
     if (id->dim == 0)
         append(c, " (void)");
@@ -131,8 +134,8 @@ static void dsa_struct(code *c, block *P, const std::vector<block *> &blocks)
     }
     for (block *b : blocks) {
         ensure(b == P || !b->proc, "b->proc == proc");
-        append(c, "      /* %s block %d (level %d) beginning at line %d */\n", b->proc ? "procedure" : "local",
-               b->seqn, block_level(b), b->line);
+        append(c, "      /* %s block %d (level %d) beginning at line %d */\n", b->proc ? "procedure" : "local", b->seqn,
+               block_level(b), b->line);
         if (b == P)
             append(c, "      struct desc retval;\n");
         for (ident *x = b->first; x; x = x->next) {
@@ -169,8 +172,8 @@ code *forward_declarations()
             else if (kind_of(x->flags) == K_OWN_ARRAY)
                 append(c, "static struct dv *%s_%d;\n\n", x->name, b->seqn);
             else if (x->flags & F_OWN)
-                append(c, "static %s %s_%d;\n\n", runtime_names::by_type(x->flags, "double", "int", "bool"),
-                       x->name, b->seqn);
+                append(c, "static %s %s_%d;\n\n", runtime_names::by_type(x->flags, "double", "int", "bool"), x->name,
+                       b->seqn);
         }
     return c;
 }

@@ -144,16 +144,15 @@ static void process_command_line(int argc, char **argv)
 static bool same_file(FILE *in, const std::string &path)
 {
     struct stat a, b;
-    return fstat(fileno(in), &a) == 0 && stat(path.c_str(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return fstat(fileno(in), &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // A named output file is written under a temporary name in its folder and
 // put in place only when the translation succeeds, so that a failure leaves
 // an existing file as it was.  Devices and other files that are not regular
 // (/dev/null, a pipe) are written directly.
-static std::string temp_path;   // the file being written; empty once in place
-static std::string final_path;  // where it goes: the output file, links resolved
+static std::string temp_path;  // the file being written; empty once in place
+static std::string final_path; // where it goes: the output file, links resolved
 
 // An interrupted translation removes its temporary file too.
 static char temp_for_signal[8192];
@@ -171,7 +170,6 @@ static void remove_temp()
         std::remove(temp_path.c_str());
     temp_path.clear();
 }
-
 
 static void on_signal(int sig)
 {
@@ -420,8 +418,8 @@ struct sink {
 // many it spans, the Algol line it came from.
 struct directives {
     sink &out;
-    std::string file;   // the source name as the body of a C string
-    int line = 0;       // the current Algol line; 0 before the first mark
+    std::string file; // the source name as the body of a C string
+    int line = 0;     // the current Algol line; 0 before the first mark
     void lead()
     {
         if (line > 0)

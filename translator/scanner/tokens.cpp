@@ -13,21 +13,19 @@ struct token token[3];
 int image_cap = 100;
 
 static const char *const images[] = {
-    "eof", "?", "?", "+", "-", "*", "/", "%", "^", "<", "<=", "=", ">=", ">", "!=", "==", "->",
-    "|", "&", "!", ",", ".", "#", ":", ";", ":=", "(", ")", "[", "]", "\"", "?",
-    "array", "begin", "Boolean", "code", "comment", "do", "else", "end", "false", "for", "go to",
-    "if", "integer", "label", "own", "procedure", "real", "step", "string", "switch", "then",
-    "true", "until", "value", "while",
+    "eof",    "?",      "?",     "+",     "-",       "*",     "/",       "%",         "^",    "<",
+    "<=",     "=",      ">=",    ">",     "!=",      "==",    "->",      "|",         "&",    "!",
+    ",",      ".",      "#",     ":",     ";",       ":=",    "(",       ")",         "[",    "]",
+    "\"",     "?",      "array", "begin", "Boolean", "code",  "comment", "do",        "else", "end",
+    "false",  "for",    "go to", "if",    "integer", "label", "own",     "procedure", "real", "step",
+    "string", "switch", "then",  "true",  "until",   "value", "while",
 };
 static_assert(std::size(images) == S_WHILE + 1);
 
 static const char *const listing_words[] = {"???", "ident", "int", "real", "false", "true", "string", "delim"};
 static_assert(std::size(listing_words) == T_DELIM + 1);
 
-const char *delim_image(int s)
-{
-    return s >= 0 && s <= S_WHILE ? images[s] : "?";
-}
+const char *delim_image(int s) { return s >= 0 && s <= S_WHILE ? images[s] : "?"; }
 
 static void set_image(int k, const char *text)
 {
@@ -73,10 +71,7 @@ static bool cut_image(int k)
     return true;
 }
 
-static bool is_comment_word(int s)
-{
-    return s == S_LETTER || s == S_DIGIT || s == S_TRUE || s == S_FALSE;
-}
+static bool is_comment_word(int s) { return s == S_LETTER || s == S_DIGIT || s == S_TRUE || s == S_FALSE; }
 
 // The characters of a string, up to its closing quote; adjacent strings
 // separated only by white space join into one token.
@@ -324,8 +319,13 @@ int is_declarator()
     if (t_code() != T_DELIM)
         return 0;
     switch (token[1].delim) {
-    case S_ARRAY: case S_BOOLEAN: case S_INTEGER: case S_OWN:
-    case S_PROCEDURE: case S_REAL: case S_SWITCH:
+    case S_ARRAY:
+    case S_BOOLEAN:
+    case S_INTEGER:
+    case S_OWN:
+    case S_PROCEDURE:
+    case S_REAL:
+    case S_SWITCH:
         return 1;
     }
     return 0;

@@ -20,13 +20,13 @@ namespace {
 // One left part, as the C text that stores into it is built.
 struct left_part {
     enum { PLAIN, BY_NAME, SUBSCRIPTED, NONE } kind;
-    code *text;       // PLAIN: the prefix "x = "; BY_NAME: the thunk call; SUBSCRIPTED: the lvalue
+    code *text; // PLAIN: the prefix "x = "; BY_NAME: the thunk call; SUBSCRIPTED: the lvalue
     int type;
 };
 
 struct assignment_parts {
-    std::vector<left_part> dests;   // innermost (rightmost) first
-    expr *value = nullptr;          // the assigned expression
+    std::vector<left_part> dests; // innermost (rightmost) first
+    expr *value = nullptr;        // the assigned expression
 };
 
 bool inside_own_body(const ident *proc)
@@ -118,7 +118,7 @@ static void identifier_destination(assignment_parts &a, ident *id, int D)
     code *text;
     int kind = kind_of(id->flags);
     if (kind == K_PROC && D == 0)
-        kind = -1;   // a typeless procedure has no value
+        kind = -1; // a typeless procedure has no value
     switch (kind) {
     case K_SIMPLE:
     case K_VALUE:
@@ -266,7 +266,7 @@ code *assignment()
     bool is_left_part;
     left_parts(a, 0, &is_left_part);
     if (!second_pass)
-        return a.value;   // the sink
+        return a.value; // the sink
 
     // Where the order matters, the locations of the subscripted left parts
     // are taken first, into pointers of a C block of their own.
@@ -279,8 +279,8 @@ code *assignment()
             if (d->kind != left_part::SUBSCRIPTED)
                 continue;
             n++;
-            append(pre, "      %s *_delta_%d = &(",
-                   runtime_names::by_type(d->type, "double", "int", "bool", "double"), n);
+            append(pre, "      %s *_delta_%d = &(", runtime_names::by_type(d->type, "double", "int", "bool", "double"),
+                   n);
             catenate(pre, d->text);
             append(pre, ");\n");
             d->text = new_code();

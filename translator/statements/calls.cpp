@@ -26,19 +26,21 @@ static int constant_kind()
 {
     const char *s = t_image();
     switch (t_code()) {
-    case T_REAL: return std::strcmp(s, "0.0") == 0 || std::strcmp(s, ".0") == 0 ? K_REAL0
-                      : std::strcmp(s, "1.0") == 0 ? K_REAL1 : K_NONE;
-    case T_INT: return std::strcmp(s, "0") == 0 ? K_INT0 : std::strcmp(s, "1") == 0 ? K_INT1 : K_NONE;
-    case T_FALSE: return K_FALSE;
-    case T_TRUE: return K_TRUE;
+    case T_REAL:
+        return std::strcmp(s, "0.0") == 0 || std::strcmp(s, ".0") == 0 ? K_REAL0
+               : std::strcmp(s, "1.0") == 0                            ? K_REAL1
+                                                                       : K_NONE;
+    case T_INT:
+        return std::strcmp(s, "0") == 0 ? K_INT0 : std::strcmp(s, "1") == 0 ? K_INT1 : K_NONE;
+    case T_FALSE:
+        return K_FALSE;
+    case T_TRUE:
+        return K_TRUE;
     }
     return K_NONE;
 }
 
-static int constant_type()
-{
-    return t_code() == T_REAL ? F_REAL : t_code() == T_INT ? F_INT : F_BOOL;
-}
+static int constant_type() { return t_code() == T_REAL ? F_REAL : t_code() == T_INT ? F_INT : F_BOOL; }
 
 // Type agreement of an actual (a) with a formal (f) type code.
 static bool agree(int a, int f)

@@ -145,7 +145,7 @@ static expr *simple_arith()
             r->lval = 0;
             bool number = r->constant;
             prepend(r, "%s", sign);
-            r->constant = number;   // a signed number
+            r->constant = number; // a signed number
         }
     } else
         r = term();
@@ -173,12 +173,18 @@ static expr *simple_arith()
 static const char *relation_function(int delim)
 {
     switch (delim) {
-    case S_LESS: return "less";
-    case S_NOTGREATER: return "notgreater";
-    case S_EQUAL: return "equal";
-    case S_NOTLESS: return "notless";
-    case S_GREATER: return "greater";
-    case S_NOTEQUAL: return "notequal";
+    case S_LESS:
+        return "less";
+    case S_NOTGREATER:
+        return "notgreater";
+    case S_EQUAL:
+        return "equal";
+    case S_NOTLESS:
+        return "notless";
+    case S_GREATER:
+        return "greater";
+    case S_NOTEQUAL:
+        return "notequal";
     }
     return nullptr;
 }

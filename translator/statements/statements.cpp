@@ -42,10 +42,7 @@ code *labels()
     return r;
 }
 
-static bool ends_statement()
-{
-    return t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END) || t_delim(S_EOF);
-}
+static bool ends_statement() { return t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END) || t_delim(S_EOF); }
 
 static void skip_statement()
 {
@@ -140,10 +137,18 @@ code *statement()
         break;
     case T_DELIM:
         switch (token[1].delim) {
-        case S_BEGIN: r = block_or_compound(); break;
-        case S_GOTO: r = goto_statement(); break;
-        case S_IF: r = if_statement(); break;
-        case S_FOR: r = for_statement(); break;
+        case S_BEGIN:
+            r = block_or_compound();
+            break;
+        case S_GOTO:
+            r = goto_statement();
+            break;
+        case S_IF:
+            r = if_statement();
+            break;
+        case S_FOR:
+            r = for_statement();
+            break;
         case S_SEMICOLON:
         case S_ELSE:
         case S_END:

@@ -186,8 +186,8 @@ static expr *switch_designator(ident *swit)
         return e;
     }
     if (formal)
-        prepend(e, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct label (*)(int))dsa_%d->%s_%d.arg1)(", L, swit->name,
-                s, L, swit->name, s);
+        prepend(e, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct label (*)(int))dsa_%d->%s_%d.arg1)(", L, swit->name, s,
+                L, swit->name, s);
     else
         prepend(e, "(global_dsa = (void *)dsa_%d, %s_%d(", current_level(), swit->name, s);
     append(e, "))");
