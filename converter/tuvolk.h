@@ -25,64 +25,64 @@ namespace tuvolk {
 // the basic-symbol codes of the reference representation; S_CHAR and
 // S_UNQUOTE belong to the converter alone.
 enum {
-  S_CHAR = -1,  // a character copied as it is (white space, comment, string)
-  S_EOF = 0,
-  S_LETTER,
-  S_DIGIT,
-  S_PLUS,
-  S_MINUS,
-  S_TIMES,
-  S_SLASH,
-  S_INTDIV,
-  S_POWER,
-  S_LESS,
-  S_NOTGREATER,
-  S_EQUAL,
-  S_NOTLESS,
-  S_GREATER,
-  S_NOTEQUAL,
-  S_EQUIV,
-  S_IMPL,
-  S_OR,
-  S_AND,
-  S_NOT,
-  S_COMMA,
-  S_POINT,
-  S_TEN,
-  S_COLON,
-  S_SEMICOLON,
-  S_ASSIGN,
-  S_LEFT,
-  S_RIGHT,
-  S_BEGSUB,
-  S_ENDSUB,
-  S_QUOTE,    // the double quote that opens a string
-  S_UNQUOTE,  // the double quote that closes it
-  S_ARRAY,
-  S_BEGIN,
-  S_BOOLEAN,
-  S_CODE,
-  S_COMMENT,
-  S_DO,
-  S_ELSE,
-  S_END,
-  S_FALSE,
-  S_FOR,
-  S_GOTO,
-  S_IF,
-  S_INTEGER,
-  S_LABEL,
-  S_OWN,
-  S_PROCEDURE,
-  S_REAL,
-  S_STEP,
-  S_STRING,
-  S_SWITCH,
-  S_THEN,
-  S_TRUE,
-  S_UNTIL,
-  S_VALUE,
-  S_WHILE
+    S_CHAR = -1, // a character copied as it is (white space, comment, string)
+    S_EOF = 0,
+    S_LETTER,
+    S_DIGIT,
+    S_PLUS,
+    S_MINUS,
+    S_TIMES,
+    S_SLASH,
+    S_INTDIV,
+    S_POWER,
+    S_LESS,
+    S_NOTGREATER,
+    S_EQUAL,
+    S_NOTLESS,
+    S_GREATER,
+    S_NOTEQUAL,
+    S_EQUIV,
+    S_IMPL,
+    S_OR,
+    S_AND,
+    S_NOT,
+    S_COMMA,
+    S_POINT,
+    S_TEN,
+    S_COLON,
+    S_SEMICOLON,
+    S_ASSIGN,
+    S_LEFT,
+    S_RIGHT,
+    S_BEGSUB,
+    S_ENDSUB,
+    S_QUOTE,   // the double quote that opens a string
+    S_UNQUOTE, // the double quote that closes it
+    S_ARRAY,
+    S_BEGIN,
+    S_BOOLEAN,
+    S_CODE,
+    S_COMMENT,
+    S_DO,
+    S_ELSE,
+    S_END,
+    S_FALSE,
+    S_FOR,
+    S_GOTO,
+    S_IF,
+    S_INTEGER,
+    S_LABEL,
+    S_OWN,
+    S_PROCEDURE,
+    S_REAL,
+    S_STEP,
+    S_STRING,
+    S_SWITCH,
+    S_THEN,
+    S_TRUE,
+    S_UNTIL,
+    S_VALUE,
+    S_WHILE
 };
 static_assert(S_QUOTE == 30 && S_UNQUOTE == 31 && S_ARRAY == 32 && S_WHILE == 56);
 
@@ -98,20 +98,20 @@ constexpr int UNDERLINED = 0x1000000;
 constexpr int LOW_LINE = 0x332;
 
 // Options, set from the command line.
-extern int free_coding;  // -f, -m: keywords are plain words
-extern int more_free;    // -m: operators may be words too
-extern int ignore_case;  // -i: letters of program text to lower case
-extern int old_sc;       // -s: ".," is a semicolon
-extern int old_ten;      // -t: a lone apostrophe before a sign or digit is the ten
-extern int unicode;      // -u: the publication representation, in UTF-8
+extern int free_coding; // -f, -m: keywords are plain words
+extern int more_free;   // -m: operators may be words too
+extern int ignore_case; // -i: letters of program text to lower case
+extern int old_sc;      // -s: ".," is a semicolon
+extern int old_ten;     // -t: a lone apostrophe before a sign or digit is the ten
+extern int unicode;     // -u: the publication representation, in UTF-8
 
 extern const char *in_file, *out_file;
 extern FILE *in_fp, *out_fp;
 
-extern int c;           // the current input character, or END_OF_INPUT
-extern int line_count;  // newlines read so far
-extern int err_count;   // diagnostics reported so far
-extern int last_char;   // the last character written, 0 before any
+extern int c;          // the current input character, or END_OF_INPUT
+extern int line_count; // newlines read so far
+extern int err_count;  // diagnostics reported so far
+extern int last_char;  // the last character written, 0 before any
 
 // Character classes of the "C" locale, on byte values 0 to 255. Bytes 0x80
 // to 0xFF belong to none of them.
@@ -140,8 +140,8 @@ void put_str(const char *str);
 // failed condition (CHECK_AS where it is reported in other words than the
 // code's) and the place of the check.
 #define CHECK_AS(cond, text) ((cond) ? (void)0 : ::tuvolk::internal_error(text, "tuvolk", __LINE__))
-#define CHECK(cond) CHECK_AS(cond, #cond)
-#define UNREACHABLE(text) ::tuvolk::internal_error(text, "tuvolk", __LINE__)
+#define CHECK(cond)          CHECK_AS(cond, #cond)
+#define UNREACHABLE(text)    ::tuvolk::internal_error(text, "tuvolk", __LINE__)
 
 // recognize.cpp: reads the head of the input into `head`, from which
 // get_char then takes its first bytes, and stops the run when the head plainly
@@ -186,4 +186,4 @@ enum { IN_QUOTES = 1, OPERATOR = 2, KEYWORD = 4, UNDERLINED_WORD = 8 };
 // or -1 when it is none of them. Case matters.
 int find_word(const char *word, int kinds);
 
-}  // namespace tuvolk
+} // namespace tuvolk

@@ -7,9 +7,9 @@
 namespace tuvolk {
 
 struct word_entry {
-  const char *word;
-  int sym;
-  int kinds;
+    const char *word;
+    int sym;
+    int kinds;
 };
 
 // The apostrophe words of the classic representation and the underlined words
@@ -68,12 +68,14 @@ static const word_entry words[] = {
     {"while", S_WHILE, IN_QUOTES | KEYWORD | UNDERLINED_WORD},
 };
 
-int find_word(const char *word, int kinds) {
-  // Most words looked up are identifiers: the first letter settles nearly
-  // every comparison.
-  for (const word_entry &e : words)
-    if ((e.kinds & kinds) && e.word[0] == word[0] && strcmp(e.word, word) == 0) return e.sym;
-  return -1;
+int find_word(const char *word, int kinds)
+{
+    // Most words looked up are identifiers: the first letter settles nearly
+    // every comparison.
+    for (const word_entry &e : words)
+        if ((e.kinds & kinds) && e.word[0] == word[0] && strcmp(e.word, word) == 0)
+            return e.sym;
+    return -1;
 }
 
-}  // namespace tuvolk
+} // namespace tuvolk

@@ -39,7 +39,7 @@
 #endif
 
 #if defined(__GNUC__) || defined(__clang__)
-#define ALG_NORETURN __attribute__((noreturn))
+#define ALG_NORETURN    __attribute__((noreturn))
 #define ALG_UNLIKELY(c) __builtin_expect(!!(c), 0)
 #else
 #define ALG_NORETURN
@@ -51,11 +51,11 @@
    its own length: vector[k] is the record of the enclosing procedure at level
    k, vector[L] the record itself. */
 struct dsa {
-      char *proc;               /* procedure name */
-      char *file;               /* source file */
-      int line;                 /* source line being executed */
-      struct dsa *parent;       /* the record of the caller */
-      struct dsa *vector[];
+    char *proc;         /* procedure name */
+    char *file;         /* source file */
+    int line;           /* source line being executed */
+    struct dsa *parent; /* the record of the caller */
+    struct dsa *vector[];
 };
 
 /* A mark of the runtime stack; see pop_stack. */
@@ -67,59 +67,59 @@ struct mem;
    bytes and comes back from a thunk in registers. */
 #if UINTPTR_MAX > 0xFFFFFFFFu
 struct label {
-      uintptr_t word;           /* jump buffer | case << ALG_CASE_SHIFT */
+    uintptr_t word; /* jump buffer | case << ALG_CASE_SHIFT */
 };
 #define ALG_CASE_SHIFT 48
 #else
 struct label {
-      void *jump;
-      int kase;
+    void *jump;
+    int kase;
 };
 #endif
 
 /* What a thunk yields: a value, or the location of a variable (lval 1).
    type is 'r', 'i', 'b', 'l' or 0 (no value). */
 struct desc {
-      int lval;
-      int type;
-      union {
-            double real_val;
-            int int_val;
-            bool bool_val;
-            double *real_ptr;
-            int *int_ptr;
-            bool *bool_ptr;
-            struct label label;
-      } u;
+    int lval;
+    int type;
+    union {
+        double real_val;
+        int int_val;
+        bool bool_val;
+        double *real_ptr;
+        int *int_ptr;
+        bool *bool_ptr;
+        struct label label;
+    } u;
 };
 
 /* An actual parameter: arg1 is a thunk, procedure or switch function (cast
    to void *), an array (struct dv *) or a string (char *); arg2 is the
    activation record to run arg1 in, or an array's type letter. */
 struct arg {
-      void *arg1;
-      void *arg2;
+    void *arg1;
+    void *arg2;
 };
 
 /* One dimension of an array: subscripts lo .. lo + extent - 1. */
 struct dv_bound {
-      int lo, hi;
-      unsigned extent;          /* 0 when lo > hi */
+    int lo, hi;
+    unsigned extent; /* 0 when lo > hi */
 };
 
 /* An array: its type letter ('r', 'i', 'b'), number of dimensions, elements
    (row-major, last subscript varying fastest) and bounds. */
 struct dv {
-      int type;
-      int dim;
-      size_t count;
-      void *elem;
-      struct dv_bound bound[];
+    int type;
+    int dim;
+    size_t count;
+    void *elem;
+    struct dv_bound bound[];
 };
 
-extern struct dsa *global_dsa;  /* environment handed to a called function */
-extern struct dsa *active_dsa;  /* innermost active activation record */
-extern struct mem *stack_top;   /* top of the runtime stack */
+extern struct dsa *global_dsa; /* environment handed to a called function */
+extern struct dsa *active_dsa; /* innermost active activation record */
+extern struct mem *stack_top;  /* top of the runtime stack */
 
 /* Faults: a message and a traceback on standard error, exit status 1. */
 ALG_NORETURN void fault(const char *text);
@@ -136,8 +136,9 @@ ALG_NORETURN void alg_fault_subscript(const struct dv *a, int k, int sub);
 void alg_pop_stack(struct mem *mark);
 
 static inline void pop_stack(struct mem *mark)
-{     if (ALG_UNLIKELY(stack_top != mark))
-            alg_pop_stack(mark);
+{
+    if (ALG_UNLIKELY(stack_top != mark))
+        alg_pop_stack(mark);
 }
 struct dv *alloc_array(int type, int dim, ...);
 struct dv *own_array(int type, int dim, ...);
@@ -152,144 +153,157 @@ ALG_NORETURN void go_to(struct label l);
 ALG_NORETURN void alg_fault_label(void);
 
 static inline struct label make_label(void *jump, int kase)
-{     struct label l;
+{
+    struct label l;
 #ifdef ALG_CASE_SHIFT
-      if (ALG_UNLIKELY((uintptr_t)jump >> ALG_CASE_SHIFT != 0 || kase < 0
-                       || kase >= 1 << (64 - ALG_CASE_SHIFT)))
-            alg_fault_label();
-      l.word = (uintptr_t)jump | (uintptr_t)kase << ALG_CASE_SHIFT;
+    if (ALG_UNLIKELY((uintptr_t)jump >> ALG_CASE_SHIFT != 0 || kase < 0 || kase >= 1 << (64 - ALG_CASE_SHIFT)))
+        alg_fault_label();
+    l.word = (uintptr_t)jump | (uintptr_t)kase << ALG_CASE_SHIFT;
 #else
-      l.jump = jump;
-      l.kase = kase;
+    l.jump = jump;
+    l.kase = kase;
 #endif
-      return l;
+    return l;
 }
 
 /* A switch designator whose subscript makes calls: the subscript is
    evaluated first (its thunks and procedures set global_dsa), then the
    switch runs in its own environment. */
 static inline struct label call_switch(struct label (*sw)(int), int kase, void *env)
-{     global_dsa = (struct dsa *)env;
-      return sw(kase);
+{
+    global_dsa = (struct dsa *)env;
+    return sw(kase);
 }
 
 static inline struct arg make_arg(void *arg1, void *arg2)
-{     struct arg a;
-      a.arg1 = arg1;
-      a.arg2 = arg2;
-      return a;
+{
+    struct arg a;
+    a.arg1 = arg1;
+    a.arg2 = arg2;
+    return a;
 }
 
 /* Conversions.  real2int rounds: entier(x + 0.5). */
-static inline double int2real(int i)
-{     return (double)i;
-}
+static inline double int2real(int i) { return (double)i; }
 
 static inline int real2int(double x)
-{     int t;
-      double frac;
-      if (ALG_UNLIKELY(!(x >= -2147483648.5 && x < 2147483647.5)))
-            alg_fault_real2int(x);
-      t = (int)x;               /* toward zero */
-      frac = x - t;             /* exact, in (-1, 1) */
-      if (frac >= 0.5)
-            t++;
-      else if (frac < -0.5)
-            t--;
-      return t;
+{
+    int t;
+    double frac;
+    if (ALG_UNLIKELY(!(x >= -2147483648.5 && x < 2147483647.5)))
+        alg_fault_real2int(x);
+    t = (int)x;   /* toward zero */
+    frac = x - t; /* exact, in (-1, 1) */
+    if (frac >= 0.5)
+        t++;
+    else if (frac < -0.5)
+        t--;
+    return t;
 }
 
 /* Parameters: the value or location a thunk yields. */
 static inline double get_real(struct desc d)
-{     if (d.type == 'r')
-            return d.lval ? *d.u.real_ptr : d.u.real_val;
-      if (d.type == 'i')
-            return (double)(d.lval ? *d.u.int_ptr : d.u.int_val);
-      alg_fault_type(d.type, 'r');
+{
+    if (d.type == 'r')
+        return d.lval ? *d.u.real_ptr : d.u.real_val;
+    if (d.type == 'i')
+        return (double)(d.lval ? *d.u.int_ptr : d.u.int_val);
+    alg_fault_type(d.type, 'r');
 }
 
 static inline int get_int(struct desc d)
-{     if (d.type == 'i')
-            return d.lval ? *d.u.int_ptr : d.u.int_val;
-      if (d.type == 'r')
-            return real2int(d.lval ? *d.u.real_ptr : d.u.real_val);
-      alg_fault_type(d.type, 'i');
+{
+    if (d.type == 'i')
+        return d.lval ? *d.u.int_ptr : d.u.int_val;
+    if (d.type == 'r')
+        return real2int(d.lval ? *d.u.real_ptr : d.u.real_val);
+    alg_fault_type(d.type, 'i');
 }
 
 static inline bool get_bool(struct desc d)
-{     if (d.type == 'b')
-            return d.lval ? *d.u.bool_ptr : d.u.bool_val;
-      alg_fault_type(d.type, 'b');
+{
+    if (d.type == 'b')
+        return d.lval ? *d.u.bool_ptr : d.u.bool_val;
+    alg_fault_type(d.type, 'b');
 }
 
 static inline struct label get_label(struct desc d)
-{     if (d.type == 'l')
-            return d.u.label;
-      alg_fault_type(d.type, 'l');
+{
+    if (d.type == 'l')
+        return d.u.label;
+    alg_fault_type(d.type, 'l');
 }
 
 /* Store through a descriptor, converting to the location's type, and yield
    the value assigned (so that x := p := e gives x the value of e). */
 static inline double alg_set_real(struct desc d, double v)
-{     if (ALG_UNLIKELY(!d.lval))
-            alg_fault_lval();
-      if (d.type == 'r')
-            *d.u.real_ptr = v;
-      else if (d.type == 'i')
-            *d.u.int_ptr = real2int(v);
-      else
-            alg_fault_type(d.type, 'r');
-      return v;
+{
+    if (ALG_UNLIKELY(!d.lval))
+        alg_fault_lval();
+    if (d.type == 'r')
+        *d.u.real_ptr = v;
+    else if (d.type == 'i')
+        *d.u.int_ptr = real2int(v);
+    else
+        alg_fault_type(d.type, 'r');
+    return v;
 }
 
 static inline int alg_set_int(struct desc d, int v)
-{     if (ALG_UNLIKELY(!d.lval))
-            alg_fault_lval();
-      if (d.type == 'i')
-            *d.u.int_ptr = v;
-      else if (d.type == 'r')
-            *d.u.real_ptr = (double)v;
-      else
-            alg_fault_type(d.type, 'i');
-      return v;
+{
+    if (ALG_UNLIKELY(!d.lval))
+        alg_fault_lval();
+    if (d.type == 'i')
+        *d.u.int_ptr = v;
+    else if (d.type == 'r')
+        *d.u.real_ptr = (double)v;
+    else
+        alg_fault_type(d.type, 'i');
+    return v;
 }
 
 static inline bool alg_set_bool(struct desc d, bool v)
-{     if (ALG_UNLIKELY(!d.lval))
-            alg_fault_lval();
-      if (d.type != 'b')
-            alg_fault_type(d.type, 'b');
-      *d.u.bool_ptr = v;
-      return v;
+{
+    if (ALG_UNLIKELY(!d.lval))
+        alg_fault_lval();
+    if (d.type != 'b')
+        alg_fault_type(d.type, 'b');
+    *d.u.bool_ptr = v;
+    return v;
 }
 
 /* set_real(thunk call, e): the location is found before e is evaluated, as
    Algol prescribes.  Both arguments run thunks that set global_dsa, so they
    must not be left unsequenced as the arguments of one call. */
 #if defined(__GNUC__) || defined(__clang__)
-#define ALG_SET(f, d, v) __extension__ ({ struct desc alg_loc_ = (d); f(alg_loc_, (v)); })
+#define ALG_SET(f, d, v)            \
+    __extension__({                 \
+        struct desc alg_loc_ = (d); \
+        f(alg_loc_, (v));           \
+    })
 #else
 #define ALG_SET(f, d, v) f((d), (v))
 #endif
 #define set_real(d, v) ALG_SET(alg_set_real, d, v)
-#define set_int(d, v) ALG_SET(alg_set_int, d, v)
+#define set_int(d, v)  ALG_SET(alg_set_int, d, v)
 #define set_bool(d, v) ALG_SET(alg_set_bool, d, v)
 
 /* Subscripted variables.  loc_real(a, n, s1, ..., sn) is pasted into the
    fixed-arity alg_loc_real_n(a, s1, ..., sn); n is a digit 1..9.  Each
    subscript is checked against its bounds. */
 static inline size_t alg_offset(const struct dv *a, int type, int dim, const int *sub)
-{     size_t off = 0;
-      int k;
-      if (ALG_UNLIKELY(a == NULL || a->type != type || a->dim != dim))
-            alg_fault_shape(a, type, dim);
-      for (k = 0; k < dim; k++)
-      {     unsigned d = (unsigned)sub[k] - (unsigned)a->bound[k].lo;
-            if (ALG_UNLIKELY(d >= a->bound[k].extent))
-                  alg_fault_subscript(a, k, sub[k]);
-            off = off * a->bound[k].extent + d;
-      }
-      return off;
+{
+    size_t off = 0;
+    int k;
+    if (ALG_UNLIKELY(a == NULL || a->type != type || a->dim != dim))
+        alg_fault_shape(a, type, dim);
+    for (k = 0; k < dim; k++) {
+        unsigned d = (unsigned)sub[k] - (unsigned)a->bound[k].lo;
+        if (ALG_UNLIKELY(d >= a->bound[k].extent))
+            alg_fault_subscript(a, k, sub[k]);
+        off = off * a->bound[k].extent + d;
+    }
+    return off;
 }
 
 #define ALG_PARAMS1 int s1
@@ -301,25 +315,26 @@ static inline size_t alg_offset(const struct dv *a, int type, int dim, const int
 #define ALG_PARAMS7 ALG_PARAMS6, int s7
 #define ALG_PARAMS8 ALG_PARAMS7, int s8
 #define ALG_PARAMS9 ALG_PARAMS8, int s9
-#define ALG_SUBS1 s1
-#define ALG_SUBS2 ALG_SUBS1, s2
-#define ALG_SUBS3 ALG_SUBS2, s3
-#define ALG_SUBS4 ALG_SUBS3, s4
-#define ALG_SUBS5 ALG_SUBS4, s5
-#define ALG_SUBS6 ALG_SUBS5, s6
-#define ALG_SUBS7 ALG_SUBS6, s7
-#define ALG_SUBS8 ALG_SUBS7, s8
-#define ALG_SUBS9 ALG_SUBS8, s9
+#define ALG_SUBS1   s1
+#define ALG_SUBS2   ALG_SUBS1, s2
+#define ALG_SUBS3   ALG_SUBS2, s3
+#define ALG_SUBS4   ALG_SUBS3, s4
+#define ALG_SUBS5   ALG_SUBS4, s5
+#define ALG_SUBS6   ALG_SUBS5, s6
+#define ALG_SUBS7   ALG_SUBS6, s7
+#define ALG_SUBS8   ALG_SUBS7, s8
+#define ALG_SUBS9   ALG_SUBS8, s9
 
-#define ALG_LOC(name, ctype, letter, n) \
-static inline ctype *alg_##name##_##n(struct dv *a, ALG_PARAMS##n) \
-{     const int sub[n] = { ALG_SUBS##n }; \
-      return (ctype *)a->elem + alg_offset(a, letter, n, sub); \
-}
-#define ALG_LOC_ALL(n) \
-      ALG_LOC(loc_real, double, 'r', n) \
-      ALG_LOC(loc_int, int, 'i', n) \
-      ALG_LOC(loc_bool, bool, 'b', n)
+#define ALG_LOC(name, ctype, letter, n)                                \
+    static inline ctype *alg_##name##_##n(struct dv *a, ALG_PARAMS##n) \
+    {                                                                  \
+        const int sub[n] = {ALG_SUBS##n};                              \
+        return (ctype *)a->elem + alg_offset(a, letter, n, sub);       \
+    }
+#define ALG_LOC_ALL(n)                \
+    ALG_LOC(loc_real, double, 'r', n) \
+    ALG_LOC(loc_int, int, 'i', n)     \
+    ALG_LOC(loc_bool, bool, 'b', n)
 
 ALG_LOC_ALL(1)
 ALG_LOC_ALL(2)
@@ -332,7 +347,7 @@ ALG_LOC_ALL(8)
 ALG_LOC_ALL(9)
 
 #define loc_real(a, n, ...) alg_loc_real_##n(a, __VA_ARGS__)
-#define loc_int(a, n, ...) alg_loc_int_##n(a, __VA_ARGS__)
+#define loc_int(a, n, ...)  alg_loc_int_##n(a, __VA_ARGS__)
 #define loc_bool(a, n, ...) alg_loc_bool_##n(a, __VA_ARGS__)
 
 /* Exponentiation: real ^ real, real ^ integer, integer ^ integer. */
@@ -351,8 +366,8 @@ static inline bool notequal(double a, double b) { return a != b; }
 
 /* Boolean operators; both operands are always evaluated. */
 static inline bool not(bool a) { return !a; }
-static inline bool and(bool a, bool b) { return a && b; }
-static inline bool or(bool a, bool b) { return a || b; }
+static inline bool and (bool a, bool b) { return a && b; }
+static inline bool or (bool a, bool b) { return a || b; }
 static inline bool impl(bool a, bool b) { return !a || b; }
 static inline bool equiv(bool a, bool b) { return a == b; }
 

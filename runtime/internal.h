@@ -14,8 +14,8 @@
 /* A piece of the runtime stack: the pieces are chained from stack_top down
    to the first one, and each holds one array. */
 struct mem {
-      struct mem *prev;
-      max_align_t data[];
+    struct mem *prev;
+    max_align_t data[];
 };
 
 /* A standard procedure may be replaced by a precompiled procedure of the
@@ -33,13 +33,9 @@ const char *alg_type_name(int letter);
    exception that is not a fault of the program, or one that the caller
    reports in its own words: they run between alg_hold_traps and
    alg_release_traps, which forgets what was raised meanwhile. */
-static inline void alg_hold_traps(fenv_t *env)
-{     feholdexcept(env);
-}
+static inline void alg_hold_traps(fenv_t *env) { feholdexcept(env); }
 
-static inline void alg_release_traps(const fenv_t *env)
-{     fesetenv(env);
-}
+static inline void alg_release_traps(const fenv_t *env) { fesetenv(env); }
 
 /* io.c: the last character the program wrote on standard output ('\n'
    before the first). */
@@ -52,41 +48,39 @@ void alg_real_text(double x, char buf[ALG_REAL_TEXT]);
 /* Value parameters of the standard procedures are evaluated as in a
    generated procedure: the thunk runs in the environment it came with. */
 static inline struct desc alg_thunk(struct arg a)
-{     global_dsa = a.arg2;
-      return (*(struct desc (*)(void))a.arg1)();
+{
+    global_dsa = a.arg2;
+    return (*(struct desc(*)(void))a.arg1)();
 }
 
-static inline double alg_arg_real(struct arg a)
-{     return get_real(alg_thunk(a));
-}
+static inline double alg_arg_real(struct arg a) { return get_real(alg_thunk(a)); }
 
-static inline int alg_arg_int(struct arg a)
-{     return get_int(alg_thunk(a));
-}
+static inline int alg_arg_int(struct arg a) { return get_int(alg_thunk(a)); }
 
-static inline const char *alg_arg_string(struct arg a)
-{     return a.arg1;
-}
+static inline const char *alg_arg_string(struct arg a) { return a.arg1; }
 
 /* The result of a standard procedure. */
 static inline struct desc alg_result(int type)
-{     struct desc d;
-      d.lval = 0;
-      d.type = type;
-      d.u.real_val = 0.0;
-      return d;
+{
+    struct desc d;
+    d.lval = 0;
+    d.type = type;
+    d.u.real_val = 0.0;
+    return d;
 }
 
 static inline struct desc alg_real_result(double x)
-{     struct desc d = alg_result('r');
-      d.u.real_val = x;
-      return d;
+{
+    struct desc d = alg_result('r');
+    d.u.real_val = x;
+    return d;
 }
 
 static inline struct desc alg_int_result(int i)
-{     struct desc d = alg_result('i');
-      d.u.int_val = i;
-      return d;
+{
+    struct desc d = alg_result('i');
+    d.u.int_val = i;
+    return d;
 }
 
 #endif

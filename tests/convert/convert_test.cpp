@@ -14,11 +14,11 @@ using namespace std::string_literals;
 namespace {
 
 struct convert_case {
-  const char *name;
-  std::vector<std::string> options;
-  std::string input;
-  std::string output;
-  std::string errors;
+    const char *name;
+    std::vector<std::string> options;
+    std::string input;
+    std::string output;
+    std::string errors;
 };
 
 void PrintTo(const convert_case &c, std::ostream *os) { *os << c.name; }
@@ -27,16 +27,18 @@ std::string case_name(const testing::TestParamInfo<convert_case> &info) { return
 
 class Convert : public testing::TestWithParam<convert_case> {};
 
-TEST_P(Convert, WritesReferenceRepresentation) {
-  const convert_case &c = GetParam();
-  tuvolk_result r = run_tuvolk(c.options, c.input, scratch_dir());
-  EXPECT_EQ(r.out, c.output);
-  EXPECT_EQ(r.err, c.errors);
-  // Warnings alone leave the exit status 0.
-  bool has_error = false;
-  std::istringstream lines(c.errors);
-  for (std::string line; std::getline(lines, line);) has_error |= line.find(": warning: ") == std::string::npos;
-  EXPECT_EQ(r.status, has_error ? 1 : 0);
+TEST_P(Convert, WritesReferenceRepresentation)
+{
+    const convert_case &c = GetParam();
+    tuvolk_result r = run_tuvolk(c.options, c.input, scratch_dir());
+    EXPECT_EQ(r.out, c.output);
+    EXPECT_EQ(r.err, c.errors);
+    // Warnings alone leave the exit status 0.
+    bool has_error = false;
+    std::istringstream lines(c.errors);
+    for (std::string line; std::getline(lines, line);)
+        has_error |= line.find(": warning: ") == std::string::npos;
+    EXPECT_EQ(r.status, has_error ? 1 : 0);
 }
 
 // The classic representation: keywords between apostrophes.
@@ -77,11 +79,7 @@ const convert_case classic_cases[] = {
     {"OldSemicolonFullStopAtEnd", {"-s"}, "'comment' abc.", "comment abc.;\n", ""},
     {"CommentClosedAtEndOfInput", {}, "'comment' runs on", "comment runs on;\n", ""},
     {"CommentTextCopiedAsItIs", {}, "'comment' 'begin' END \"x$;y", "comment 'begin' END \"x$;y\n", ""},
-    {"UnknownWordTruncated",
-     {},
-     "'abcdefghijklm'",
-     "\n",
-     "(stdin):1: keyword `abcdefghijk...' not recognized\n"},
+    {"UnknownWordTruncated", {}, "'abcdefghijklm'", "\n", "(stdin):1: keyword `abcdefghijk...' not recognized\n"},
     {"EmptyWord", {}, "''", "\n", "(stdin):1: keyword `' not recognized\n"},
     {"ClosingApostropheMissingAtEnd", {}, "'begin", "begin\n", "(stdin):1: closing apostrophe missing\n"},
     {"OpenWordRunsOnToNextApostrophe",
@@ -145,58 +143,49 @@ const convert_case nested_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Nested, Convert, testing::ValuesIn(nested_cases), case_name);
 
 // A word of the publication representation: each letter underlined.
-std::string U(const std::string &word) {
-  std::string s;
-  for (char ch : word) {
-    s += ch;
-    if (ch != ' ') s += "\xCC\xB2";
-  }
-  return s;
+std::string U(const std::string &word)
+{
+    std::string s;
+    for (char ch : word) {
+        s += ch;
+        if (ch != ' ')
+            s += "\xCC\xB2";
+    }
+    return s;
 }
 
 const std::vector<std::string> u = {"-u"};
 
 // The publication representation, in UTF-8.
 const convert_case publication_cases[] = {
-    {"UnderlinedKeywords", u, U("begin") + " " + U("real") + " x; x := 1 " + U("end"), "begin real x; x := 1 end\n", ""},
-    {"AllKeywords",
-     u,
+    {"UnderlinedKeywords", u, U("begin") + " " + U("real") + " x; x := 1 " + U("end"), "begin real x; x := 1 end\n",
+     ""},
+    {"AllKeywords", u,
      U("array") + " " + U("Boolean") + " " + U("code") + " " + U("do") + " " + U("else") + " " + U("false") + " " +
-         U("for") + " " + U("if") + " " + U("integer") + " " + U("label") + " " + U("own") + " " + U("procedure") + " " +
-         U("step") + " " + U("string") + " " + U("switch") + " " + U("then") + " " + U("true") + " " + U("until") + " " +
-         U("value") + " " + U("while") + " " + U("BOOLEAN"),
+         U("for") + " " + U("if") + " " + U("integer") + " " + U("label") + " " + U("own") + " " + U("procedure") +
+         " " + U("step") + " " + U("string") + " " + U("switch") + " " + U("then") + " " + U("true") + " " +
+         U("until") + " " + U("value") + " " + U("while") + " " + U("BOOLEAN"),
      "array Boolean code do else false for if integer label own procedure step string switch then true until value "
      "while Boolean\n",
      ""},
-    {"GoTo",
-     u,
+    {"GoTo", u,
      U("go") + " " + U("to") + " L; " + U("goto") + " L; " + U("go") + "  " + U("to") + " L; " + U("go to") + " L",
-     " go to L; go to L;   go to L;  go to L\n",
-     ""},
+     " go to L; go to L;   go to L;  go to L\n", ""},
     {"UnderlinedBlankBetweenGoAndTo", u, U("go") + " \xCC\xB2" + U("to") + " L", " go to L\n", ""},
     {"GoAlone", u, U("go") + " x; " + U("go"), " x; \n",
      "(stdin):1: keyword `go' not recognized\n(stdin):1: keyword `go' not recognized\n"},
     {"UnknownUnderlinedWord", u, U("begun") + " " + U("abcdefghijklm"), " \n",
      "(stdin):1: keyword `begun' not recognized\n(stdin):1: keyword `abcdefghijk...' not recognized\n"},
     {"KeywordsAgainstIdentifiers", u, "x" + U("do") + "y " + U("begin") + "z", "x do y begin z\n", ""},
-    {"OperatorWords",
-     u,
+    {"OperatorWords", u,
      "a " + U("div") + " b " + U("and") + " c " + U("or") + " d " + U("not") + " e " + U("impl") + " f " + U("equiv") +
          " g " + U("power") + " h",
-     "a % b & c | d ! e -> f == g ^ h\n",
-     ""},
-    {"OperatorCharacters",
-     u,
-     "a × b ÷ c ↑ d ≤ e ≥ f ≠ g ¬ h ∧ i ∨ j ⊃ k ≡ l − m < n > o = p / q + r",
-     "a * b % c ^ d <= e >= f != g ! h & i | j -> k == l - m < n > o = p / q + r\n",
-     ""},
+     "a % b & c | d ! e -> f == g ^ h\n", ""},
+    {"OperatorCharacters", u, "a × b ÷ c ↑ d ≤ e ≥ f ≠ g ¬ h ∧ i ∨ j ⊃ k ≡ l − m < n > o = p / q + r",
+     "a * b % c ^ d <= e >= f != g ! h & i | j -> k == l - m < n > o = p / q + r\n", ""},
     {"Assignment", u, "x ≔ 1; y := 2", "x := 1; y := 2\n", ""},
     {"TenSymbols", u, "1.5⏨3 2₁₀-1 3@2 .5⏨+4", "1.5#3 2#-1 3#2 .5#+4\n", ""},
-    {"StandIns",
-     u,
-     "a |= b |^ c _: d _< e _> f _= g _~ h | i",
-     "a != b ^ c % d <= e >= f == g -> h | i\n",
-     ""},
+    {"StandIns", u, "a |= b |^ c _: d _< e _> f _= g _~ h | i", "a != b ^ c % d <= e >= f == g -> h | i\n", ""},
     {"Strings", u, "s(‘A ‘B’ C’, `a `b' c', |<a |<b|> c|>, \"d\")",
      "s(\"A ‘B’ C\", \"a `b' c\", \"a |<b|> c\", \"d\")\n", ""},
     {"StringCharacters", u, "‘say \"×\" |‘it's’", "\"say \\\"×\\\" |‘it's’\"\n", ""},
@@ -205,27 +194,19 @@ const convert_case publication_cases[] = {
     {"Comment", u, U("comment") + " a ‘b’ × " + U("end") + "; x", "comment a ‘b’ × " + U("end") + "; x\n", ""},
     {"CommentOfUnderlinedWords", u, U("comment") + " " + U("end") + " x;", "comment " + U("end") + " x;\n", ""},
     {"IdentifiersWithBlanks", u, "step size := new value\n  + 1", "ste p size := new valu e\n  + 1\n", ""},
-    {"IdentifierSpellingKeyword",
-     u,
-     "x := 1;\nvalue := step; value := 2; v a l u e := 3; e n d := 4",
+    {"IdentifierSpellingKeyword", u, "x := 1;\nvalue := step; value := 2; v a l u e := 3; e n d := 4",
      "x := 1;\nvalu e := ste p; valu e := 2; v a l u e := 3; e n d := 4\n",
      "(stdin):2: warning: identifier `value' is a keyword of the reference representation; written as `valu e'\n"
      "(stdin):2: warning: identifier `step' is a keyword of the reference representation; written as `ste p'\n"
      "(stdin):2: warning: identifier `end' is a keyword of the reference representation; written as `e n d'\n"},
-    {"UnknownCharacters",
-     u,
-     "a ☃ b _ c ₁2 ’ 𝔄 é",
-     "a   b   c  2      \n",
+    {"UnknownCharacters", u, "a ☃ b _ c ₁2 ’ 𝔄 é", "a   b   c  2      \n",
      "(stdin):1: character `☃' (U+2603) not recognized\n"
      "(stdin):1: character `_' (0x5F) not recognized\n"
      "(stdin):1: character `₁' (U+2081) not recognized\n"
      "(stdin):1: character `’' (U+2019) not recognized\n"
      "(stdin):1: character `𝔄' (U+1D504) not recognized\n"
      "(stdin):1: character `é' (U+00E9) not recognized\n"},
-    {"InvalidUtf8",
-     u,
-     "a \xFF b\n\xE2\x82 c \xC0\xAF d \xED\xA0\x80 e \xCC",
-     "a   b\n  c    d   e  \n",
+    {"InvalidUtf8", u, "a \xFF b\n\xE2\x82 c \xC0\xAF d \xED\xA0\x80 e \xCC", "a   b\n  c    d   e  \n",
      "(stdin):1: invalid UTF-8 byte 0xFF\n"
      "(stdin):2: invalid UTF-8 byte 0xE2\n"
      "(stdin):2: invalid UTF-8 byte 0xC0\n"
@@ -251,10 +232,19 @@ const convert_case reader_cases[] = {
     {"NoFinalNewline", {}, "x", "x\n", ""},
     {"FinalNewlineKept", {}, "x\n", "x\n", ""},
     {"BlankLinesKept", {}, "\n\nx\n\n", "\n\nx\n\n", ""},
-    {"ControlCharacterReadAsBlank", {}, "a\x01" "b\n", "a b\n", "(stdin):1: invalid control character 0x01\n"},
+    {"ControlCharacterReadAsBlank",
+     {},
+     "a\x01"
+     "b\n",
+     "a b\n",
+     "(stdin):1: invalid control character 0x01\n"},
     {"NulByte", {}, "a\0b"s, "a b\n", "(stdin):1: invalid control character 0x00\n"},
     {"CtrlZInTheMiddle", {}, "a\x1A'end' b", "a end b\n", "(stdin):1: invalid control character 0x1A\n"},
-    {"DeleteAndEscape", {}, "\x7F\x1B", "  \n", "(stdin):1: invalid control character 0x7F\n(stdin):1: invalid control character 0x1B\n"},
+    {"DeleteAndEscape",
+     {},
+     "\x7F\x1B",
+     "  \n",
+     "(stdin):1: invalid control character 0x7F\n(stdin):1: invalid control character 0x1B\n"},
     {"LineNumbers",
      {},
      "x;\ny;\n\x02\n'q'\n",
@@ -264,7 +254,11 @@ const convert_case reader_cases[] = {
     // A carriage return ends a line, and with a line feed after it is one
     // line end.
     {"CarriageReturns", {}, "a\r\nb\rc\r\rd\n\re\r", "a\nb\nc\n\nd\n\ne\n", ""},
-    {"CarriageReturnsCountLines", {}, "a\r\nb\rc\r\r$", "a\nb\nc\n\n \n", "(stdin):5: character `$' (0x24) not recognized\n"},
+    {"CarriageReturnsCountLines",
+     {},
+     "a\r\nb\rc\r\r$",
+     "a\nb\nc\n\n \n",
+     "(stdin):5: character `$' (0x24) not recognized\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Reader, Convert, testing::ValuesIn(reader_cases), case_name);
 
@@ -290,11 +284,7 @@ const convert_case free_cases[] = {
     {"GoBlanksThenNoWord", {"-f"}, "go ;", " g o;\n", ""},
     {"GoJoinsFollowingWord", {"-f"}, "go tox", " gotox\n", ""},
     {"TabDoesNotJoinGoAndTo", {"-f"}, "go\tto L", "g o\tto L\n", ""},
-    {"LongWordsAreIdentifiers",
-     {"-f"},
-     "notgreater abcdefghijk procedurex",
-     "notgreater abcdefghijk procedurex\n",
-     ""},
+    {"LongWordsAreIdentifiers", {"-f"}, "notgreater abcdefghijk procedurex", "notgreater abcdefghijk procedurex\n", ""},
     {"TenLetterOperatorWord", {"-m"}, "a notgreater b", "a <= b\n", ""},
     {"WordsWithDigits", {"-f"}, "x1then then3 3then", "x1then then3 3 then\n", ""},
     {"PairsMustBeAdjacent", {"-f"}, "a<=b a< =b", "a<=b a< =b\n", ""},
@@ -333,4 +323,4 @@ const convert_case writer_cases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Writer, Convert, testing::ValuesIn(writer_cases), case_name);
 
-}  // namespace
+} // namespace

@@ -111,8 +111,8 @@ TEST_F(Pass, LongAndShortTextJoinsInOrder)
     for (const segment *p = c->head; p; p = p->next)
         len += p->len, room += p->cap - p->len, count++;
     EXPECT_EQ(len, (long)want.size());
-    EXPECT_LT(room, 4096);               // only the last segment has room
-    EXPECT_LT(count, 3000 / 7 + 20);   // one for each text put in front, not one per piece
+    EXPECT_LT(room, 4096);           // only the last segment has room
+    EXPECT_LT(count, 3000 / 7 + 20); // one for each text put in front, not one per piece
     code *copy = copy_code(c);
     EXPECT_EQ(text(copy), want);
     free_code(copy);
@@ -142,18 +142,47 @@ TEST_F(Pass, PlaceSurvivesGrowthAndJoining)
     free_code(outer);
 }
 
-TEST(FirstPass, EveryOperationDoesNothing)
+TEST(FirstPass, EveryOperationLeavesTheSinkEmpty)
 {
     first_pass = 1, second_pass = 0;
-    EXPECT_EQ(new_code(), nullptr);
-    code c;
-    append(&c, "x");
-    prepend(&c, "y");
-    catenate(&c, nullptr);
-    free_code(nullptr);
-    EXPECT_EQ(c.head, nullptr);
-    EXPECT_EQ(code_place(&c, '?'), nullptr);
+    code *c = new_code();
+    ASSERT_NE(c, nullptr);
+    append(c, "x");
+    prepend(c, "y");
+    catenate(c, new_code());
+    catenate(c, copy_code(c));
+    c->type = 2;
+    EXPECT_EQ(c->head, nullptr);
+    EXPECT_EQ(code_place(c, '?'), nullptr);
+    free_code(c);
+    code *d = new_code(); // the sink again, its facts cleared
+    EXPECT_EQ(d->head, nullptr);
+    EXPECT_EQ(d->type, 0);
     first_pass = 0;
+}
+
+// The facts that later decisions read follow the text as it is joined.
+TEST(Facts, CallsAndConstantFollowTheText)
+{
+    first_pass = 0, second_pass = 1;
+    code *n = new_code();
+    append(n, "1");
+    n->constant = true;
+    code *r = new_code();
+    catenate(r, n); // an empty object takes the text and its facts
+    EXPECT_TRUE(r->constant);
+    code *c = new_code();
+    append(c, "f()");
+    c->calls = true;
+    catenate(r, c); // more text: no longer a number, and it calls
+    EXPECT_FALSE(r->constant);
+    EXPECT_TRUE(r->calls);
+    code *k = copy_code(r);
+    EXPECT_TRUE(k->calls);
+    prepend(k, "-");
+    EXPECT_EQ(text(k), "-1f()");
+    free_code(k);
+    free_code(r);
 }
 
 } // namespace

@@ -38,10 +38,7 @@ void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 
 class Layout : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Layout, MatchesExpected)
-{
-    EXPECT_EQ(laid_out(GetParam().in, GetParam().width), GetParam().out);
-}
+TEST_P(Layout, MatchesExpected) { EXPECT_EQ(laid_out(GetParam().in, GetParam().width), GetParam().out); }
 
 const std::string six = "      ";
 const std::string nine = "         ";

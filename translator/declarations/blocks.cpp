@@ -30,8 +30,8 @@ namespace {
 struct name_table {
     struct slot {
         size_t hash;
-        const char *name;   // the record's own name, compared without a visit to the record
-        ident *id;          // null: empty
+        const char *name; // the record's own name, compared without a visit to the record
+        ident *id;        // null: empty
     };
     std::vector<slot> slots;
     size_t used = 0;
@@ -95,7 +95,7 @@ static void show(ident *id)
 {
     ident *shown = scope.get(id->name);
     if (shown && shown->block == id->block)
-        return;   // hidden by an earlier record of its own block
+        return; // hidden by an earlier record of its own block
     id->shadow = shown;
     scope.put(id);
 }
@@ -121,6 +121,7 @@ static ident *new_ident(const char *name)
     id->ref_line = 0;
     id->flags = 0;
     id->dim = -1;
+    id->kase = 0;
     id->block = current;
     id->next = nullptr;
     id->shadow = nullptr;
@@ -137,7 +138,7 @@ ident *look_up(const char *name, int declare, int line)
 {
     if (second_pass) {
         ident *id = visible(name);
-        ensure_text(id != nullptr, "b != NULL");
+        ensure(id != NULL, "b != NULL");
         if (!declare && in_bound_expr && id->block == current)
             error("identifier `%s' in bound expression declared in same program block as array", name);
         return id;
@@ -173,19 +174,16 @@ block *find_proc_block(const ident *id)
 {
     auto it = proc_blocks.find(id);
     block *b = it == proc_blocks.end() ? nullptr : it->second;
-    ensure_text(b != nullptr, "b != NULL");
+    ensure(b != NULL);
     return b;
 }
 
 // A referenced label is one that a jump may reach.
-static bool is_jump_target(const ident *id)
-{
-    return id->flags == F_LABEL && id->ref_line != 0;
-}
+static bool is_jump_target(const ident *id) { return id->flags == F_LABEL && id->ref_line != 0; }
 
 int has_jumps(const block *b)
 {
-    ensure_text(second_pass, "second_pass");
+    ensure(second_pass);
     for (const ident *id = b->first; id; id = id->next)
         if (is_jump_target(id))
             return 1;
@@ -205,8 +203,8 @@ void dsa_pointers(code *c)
     int k = current_level();
     for (block *b = current; b; b = b->parent)
         if (b->proc) {
-            append(c, "      register struct dsa_%s_%d *dsa_%d = (void *)global_dsa->vector[%d];\n",
-                   b->proc->name, b->proc->block->seqn, k, k);
+            append(c, "      register struct dsa_%s_%d *dsa_%d = (void *)global_dsa->vector[%d];\n", b->proc->name,
+                   b->proc->block->seqn, k, k);
             k--;
         }
 }
@@ -231,18 +229,18 @@ code *enter_block(ident *proc, int line)
         else
             first_block = b;
         last_block = current = b;
-        return nullptr;
+        return new_code();
     }
     block *b = last_block ? last_block->next : first_block;
-    ensure_text(b != nullptr, "current != NULL");
+    ensure(b != NULL, "current != NULL");
     last_block = current = b;
     for (ident *id = b->first; id; id = id->next)
         show(id);
 
     code *c = new_code();
     int L = current_level(), B = block_level(b);
-    append(c, "      /* start of %s block %d (level %d) at line %d */\n", b->proc ? "procedure" : "local",
-           b->seqn, B, b->line);
+    append(c, "      /* start of %s block %d (level %d) at line %d */\n", b->proc ? "procedure" : "local", b->seqn, B,
+           b->line);
     append(c, "      dsa_%d->old_top_%d = stack_top;\n", L, B);
     if (has_jumps(b)) {
         append(c, "      /* jmp_buf must be of array type (ISO) */\n");
@@ -250,9 +248,11 @@ code *enter_block(ident *proc, int line)
         append(c, "      {  case 0: break;\n");
         for (ident *id = b->first; id; id = id->next)
             if (is_jump_target(id)) {
-                ensure_text(id->dim > 0, "id->dim > 0");
-                append(c, "         case %d: pop_stack(dsa_%d->new_top_%d); active_dsa = (struct dsa *)dsa_%d; goto %s_%d;\n",
-                       id->dim, L, B, L, id->name, b->seqn);
+                ensure(id->kase > 0, "id->dim > 0");
+                append(
+                    c,
+                    "         case %d: pop_stack(dsa_%d->new_top_%d); active_dsa = (struct dsa *)dsa_%d; goto %s_%d;\n",
+                    id->kase, L, B, L, id->name, b->seqn);
             }
         append(c, "         default: fault(\"internal error on global go to\");\n");
         append(c, "      }\n");
@@ -262,7 +262,7 @@ code *enter_block(ident *proc, int line)
 
 code *leave_block()
 {
-    ensure_text(current != nullptr, "current != NULL");
+    ensure(current != NULL);
     code *c = new_code();
     append(c, "      pop_stack(dsa_%d->old_top_%d);\n", current_level(), block_level(current));
     append(c, "      /* end of block %d */\n", current->seqn);

@@ -27,6 +27,36 @@ enum {
     F_BLTIN = 0x1000,
 };
 
+// Flag sets.  The flags of a quantity are its type (at most one of the three
+// value types) and its kind (the rest).
+enum {
+    F_TYPE = F_REAL | F_INT | F_BOOL, // the value types
+    F_EXPR_TYPE = F_TYPE | F_LABEL,   // the types of expressions
+    F_FORMAL = F_BYVAL | F_BYNAME,    // the ways of passing a parameter
+};
+inline int type_of(int flags) { return flags & F_TYPE; }
+inline int kind_of(int flags) { return flags & ~F_TYPE; }
+
+// The kinds of quantity that the second pass meets.
+enum {
+    K_SIMPLE = 0,                  // local simple variable
+    K_OWN = F_OWN,                 // own simple variable
+    K_VALUE = F_BYVAL,             // simple parameter by value
+    K_NAME = F_BYNAME,             // simple parameter by name
+    K_ARRAY = F_ARRAY,             // local array
+    K_OWN_ARRAY = F_OWN | F_ARRAY, // own array
+    K_VALUE_ARRAY = F_BYVAL | F_ARRAY,
+    K_NAME_ARRAY = F_BYNAME | F_ARRAY,
+    K_LABEL = F_LABEL,
+    K_VALUE_LABEL = F_BYVAL | F_LABEL,
+    K_NAME_LABEL = F_BYNAME | F_LABEL,
+    K_SWITCH = F_SWITCH,
+    K_NAME_SWITCH = F_BYNAME | F_SWITCH,
+    K_PROC = F_PROC, // declared procedure, typed or not
+    K_NAME_PROC = F_BYNAME | F_PROC,
+    K_NAME_STRING = F_BYNAME | F_STRING,
+};
+
 struct ident;
 
 struct block {
@@ -47,10 +77,13 @@ struct ident {
     int decl_line;
     int ref_line;
     int flags;
-    int dim;
-    decl::block *block;   // the block whose list holds the record
+    int dim;            // an array's number of subscripts, a procedure's number of
+                        // parameters; -1 while unknown
+    int kase;           // a label that a go to may reach from outside its
+                        // block: its case in the block's setjmp switch, from 1
+    decl::block *block; // the block whose list holds the record
     ident *next;
-    ident *shadow;        // the record of the same name that this one hides
+    ident *shadow; // the record of the same name that this one hides
 };
 
 extern block *current, *first_block, *last_block;
@@ -72,16 +105,19 @@ int has_jumps(const block *b);
 int program();
 code *block_or_compound();
 void skip_to_semicolon();
+void end_declaration(const char *message); // the `;' that ends a declaration, or the message and a skip to it
+void take_semicolon(const char *message);  // the same, and the `;' is taken
 void procedure_declaration(int flags);
 void procedure_body(ident *proc, code *entry, int is_main);
 
 // ---- activation records, block entry and exit ----
-void emit_prototype(ident *id, int is_decl);
-bool is_pseudo(const ident *id);   // the standard inline or print
-void emit_forward_declarations();
-void emit_dsa_structs();
+code *prototype(ident *id, int is_decl);
+bool is_pseudo(const ident *id); // the standard inline or print
+code *forward_declarations();
+void number_label_cases(); // between the passes, before dsa_structs
+code *dsa_structs();
 code *line_marker(int line);
-void dsa_pointers(code *c);   // appends to c (out_code, or a function being built)
+void dsa_pointers(code *c); // appends to c, the function being built
 
 // Recursion guard of the parser: deeply nested input ends the translation
 // with a message instead of exhausting the translator's stack.

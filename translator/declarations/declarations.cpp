@@ -1,4 +1,6 @@
 // Blocks and compound statements, type, own, array and switch declarations.
+#include <vector>
+
 #include "declarations/decl.h"
 #include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
@@ -16,40 +18,56 @@ void skip_to_semicolon()
         get_token();
 }
 
+// The `;' that ends a declaration or a heading: anything else is reported
+// with the message and skipped up to the next `;'.
+void end_declaration(const char *message)
+{
+    if (!t_delim(S_SEMICOLON)) {
+        error("%s", message);
+        skip_to_semicolon();
+    }
+}
+
+// The same, and the `;' is taken.
+void take_semicolon(const char *message)
+{
+    end_declaration(message);
+    take(S_SEMICOLON);
+}
+
+// An own variable is a C object at file scope, defined where it is declared.
+static void own_variable(const ident *id, int flags)
+{
+    code *d = new_code();
+    if (flags & F_REAL)
+        append(d, "static double %s_%d = 0.0;\n\n", id->name, id->block->seqn);
+    else if (flags & F_INT)
+        append(d, "static int %s_%d = 0;\n\n", id->name, id->block->seqn);
+    else if (flags & F_BOOL)
+        append(d, "static bool %s_%d = false;\n\n", id->name, id->block->seqn);
+    else
+        ensure(false, "flags != flags");
+    emit(d);
+}
+
 // type declaration: [own] type identifier { , identifier }
 static code *type_declaration(int flags)
 {
     for (;;) {
         if (t_code() != T_IDENT) {
             error("missing simple variable identifier");
-            if (!t_delim(S_SEMICOLON)) {
-                error("missing semicolon after type declaration");
-                skip_to_semicolon();
-            }
+            end_declaration("missing semicolon after type declaration");
             break;
         }
         ident *id = look_up(t_image(), 1, t_line());
         if (first_pass)
             id->flags = flags;
-        if (flags & F_OWN) {
-            if (flags & F_REAL)
-                append(out_code, "static double %s_%d = 0.0;\n\n", id->name, id->block->seqn);
-            else if (flags & F_INT)
-                append(out_code, "static int %s_%d = 0;\n\n", id->name, id->block->seqn);
-            else if (flags & F_BOOL)
-                append(out_code, "static bool %s_%d = false;\n\n", id->name, id->block->seqn);
-            else
-                ensure_text(false, "flags != flags");
-        }
+        if (flags & F_OWN)
+            own_variable(id, flags);
         get_token();
-        if (t_delim(S_COMMA)) {
-            get_token();
+        if (take(S_COMMA))
             continue;
-        }
-        if (!t_delim(S_SEMICOLON)) {
-            error("missing semicolon after type declaration");
-            skip_to_semicolon();
-        }
+        end_declaration("missing semicolon after type declaration");
         break;
     }
     return new_code();
@@ -91,118 +109,128 @@ static void bound(code *c, bool own)
     catenate(c, e);
 }
 
-// array declaration: array segment { , array segment }
-// array segment: identifier { , identifier } [ bound pair list ]
-static code *array_declaration(int flags)
+// The identifiers of an array segment, up to its `['; false after an error,
+// which skips to the next `;'.
+static bool array_identifiers(std::vector<ident *> &seg, int flags)
 {
-    code *c = new_code();
-    bool own = flags & F_OWN;
-    char letter = runtime_names::letter(flags);
-    in_bound_expr = 1;
     for (;;) {
-        ident *seg[100];
-        int count = 0;
-        for (;;) {
-            if (t_code() != T_IDENT) {
-                error("missing array identifier");
-                skip_to_semicolon();
-                in_bound_expr = 0;
-                return c;
-            }
-            if (count == 100) {
-                error("too many identifiers in array segment");
-                count = 0;
-            }
-            ident *id = look_up(t_image(), 1, t_line());
-            if (first_pass)
-                id->flags = flags;
-            seg[count++] = id;
-            get_token();
-            if (own)
-                append(out_code, "static struct dv *%s_%d = NULL;\n\n", id->name, id->block->seqn);
-            if (t_delim(S_COMMA)) {
-                get_token();
-                continue;
-            }
-            if (t_delim(S_BEGSUB))
-                break;
-            error("missing left parenthesis after array segment");
+        if (t_code() != T_IDENT) {
+            error("missing array identifier");
             skip_to_semicolon();
-            in_bound_expr = 0;
-            return c;
+            return false;
         }
-
-        ident *last = seg[count - 1];
-        catenate(c, line_marker(last->decl_line));
-        if (own)
-            append(c, "      if (%s_%d == NULL) %s_%d = own_array", last->name, last->block->seqn, last->name,
-                   last->block->seqn);
-        else
-            append(c, "      dsa_%d->%s_%d = alloc_array", current_level(), last->name, last->block->seqn);
-        append(c, "('%c', ?, ", letter);
-        char *place = code_place(c, '?');
-        if (second_pass)
-            ensure_text(place != nullptr, "place != NULL");
+        if (seg.size() == 100) {
+            error("too many identifiers in array segment");
+            seg.clear();
+        }
+        ident *id = look_up(t_image(), 1, t_line());
+        if (first_pass)
+            id->flags = flags;
+        seg.push_back(id);
         get_token();
-
-        int dim = 0;
-        for (;;) {
-            if (dim == 9) {
-                error("array dimension exceeds allowable maximum");
-                dim = 1;
-            } else
-                dim++;
-            bound(c, own);
-            append(c, ", ");
-            if (!t_delim(S_COLON)) {
-                error("missing colon between bound expressions");
-                skip_to_semicolon();
-                in_bound_expr = 0;
-                return c;
-            }
-            get_token();
-            bound(c, own);
-            append(c, "%s", t_delim(S_COMMA) ? ", " : ");\n");
-            if (t_delim(S_COMMA)) {
-                get_token();
-                continue;
-            }
-            if (t_delim(S_ENDSUB)) {
-                get_token();
-                break;
-            }
-            error("missing right parenthesis after bound list");
-            skip_to_semicolon();
-            in_bound_expr = 0;
-            return c;
-        }
-        ensure_text(1 <= dim && dim <= 9, "1 <= dim && dim <= 9");
-        for (int i = 0; i < count; i++)
-            seg[i]->dim = dim;
-        if (second_pass)
-            *place = (char)('0' + dim);
-
-        for (int i = count - 2; i >= 0; i--) {
-            ident *id = seg[i], *right = seg[i + 1];
-            catenate(c, line_marker(id->decl_line));
-            if (own)
-                append(c, "      if (%s_%d == NULL) %s_%d = own_same('%c', %s_%d);\n", id->name, id->block->seqn,
-                       id->name, id->block->seqn, letter, right->name, right->block->seqn);
-            else
-                append(c, "      dsa_%d->%s_%d = alloc_same('%c', dsa_%d->%s_%d);\n", current_level(), id->name,
-                       id->block->seqn, letter, current_level(), right->name, right->block->seqn);
+        if (flags & F_OWN) {
+            code *d = new_code();
+            append(d, "static struct dv *%s_%d = NULL;\n\n", id->name, id->block->seqn);
+            emit(d);
         }
         if (t_delim(S_COMMA)) {
             get_token();
             continue;
         }
-        break;
-    }
-    in_bound_expr = 0;
-    if (!t_delim(S_SEMICOLON)) {
-        error("missing semicolon after array declaration");
+        if (t_delim(S_BEGSUB))
+            return true;
+        error("missing left parenthesis after array segment");
         skip_to_semicolon();
+        return false;
     }
+}
+
+// bound pair list: bound pair { , bound pair }, up to and including `]'
+// bound pair: arithmetic expression : arithmetic expression
+// Counts the pairs into dim; false after an error, which skips to the next `;'.
+static bool bound_pair_list(code *c, bool own, int *dim)
+{
+    for (;;) {
+        if (*dim == 9) {
+            error("array dimension exceeds allowable maximum");
+            *dim = 1;
+        } else
+            ++*dim;
+        bound(c, own);
+        append(c, ", ");
+        if (!take(S_COLON, "missing colon between bound expressions")) {
+            skip_to_semicolon();
+            return false;
+        }
+        bound(c, own);
+        append(c, "%s", t_delim(S_COMMA) ? ", " : ");\n");
+        if (take(S_COMMA))
+            continue;
+        if (take(S_ENDSUB, "missing right parenthesis after bound list"))
+            return true;
+        skip_to_semicolon();
+        return false;
+    }
+}
+
+// array segment: identifier { , identifier } [ bound pair list ]
+// The last array of the segment is allocated with the bounds, each of the
+// others as a copy of the shape of the one to its right.
+static bool array_segment(code *c, int flags)
+{
+    bool own = flags & F_OWN;
+    char letter = runtime_names::letter(flags);
+    std::vector<ident *> seg;
+    if (!array_identifiers(seg, flags))
+        return false;
+    ident *last = seg.back();
+    catenate(c, line_marker(last->decl_line));
+    if (own)
+        append(c, "      if (%s_%d == NULL) %s_%d = own_array", last->name, last->block->seqn, last->name,
+               last->block->seqn);
+    else
+        append(c, "      dsa_%d->%s_%d = alloc_array", current_level(), last->name, last->block->seqn);
+    append(c, "('%c', ?, ", letter);
+    char *place = code_place(c, '?');
+    if (second_pass)
+        ensure(place != NULL);
+    get_token();
+
+    int dim = 0;
+    if (!bound_pair_list(c, own, &dim))
+        return false;
+    ensure(1 <= dim && dim <= 9);
+    for (ident *id : seg)
+        id->dim = dim;
+    if (second_pass)
+        *place = (char)('0' + dim);
+
+    for (int i = (int)seg.size() - 2; i >= 0; i--) {
+        ident *id = seg[i], *right = seg[i + 1];
+        catenate(c, line_marker(id->decl_line));
+        if (own)
+            append(c, "      if (%s_%d == NULL) %s_%d = own_same('%c', %s_%d);\n", id->name, id->block->seqn, id->name,
+                   id->block->seqn, letter, right->name, right->block->seqn);
+        else
+            append(c, "      dsa_%d->%s_%d = alloc_same('%c', dsa_%d->%s_%d);\n", current_level(), id->name,
+                   id->block->seqn, letter, current_level(), right->name, right->block->seqn);
+    }
+    return true;
+}
+
+// array declaration: array segment { , array segment }
+// Bound expressions may not use the names of the block they are declared in.
+static code *array_declaration(int flags)
+{
+    code *c = new_code();
+    in_bound_expr = 1;
+    bool ok;
+    do
+        ok = array_segment(c, flags);
+    while (ok && take(S_COMMA));
+    in_bound_expr = 0;
+    if (ok)
+        end_declaration("missing semicolon after array declaration");
     return c;
 }
 
@@ -220,12 +248,10 @@ static code *switch_declaration()
     if (first_pass)
         id->flags = F_SWITCH;
     get_token();
-    if (!t_delim(S_ASSIGN)) {
-        error("missing `:=' after switch identifier");
+    if (!take(S_ASSIGN, "missing `:=' after switch identifier")) {
         skip_to_semicolon();
         return new_code();
     }
-    get_token();
 
     code *f = new_code();
     line_mark(f, id->decl_line);
@@ -251,18 +277,12 @@ static code *switch_declaration()
     append(f, "      }\n");
     append(f, "      return make_label(NULL, 0);\n");
     append(f, "}\n\n");
-    catenate(out_code, f);
-    if (!t_delim(S_SEMICOLON)) {
-        error("missing semicolon after switch declaration");
-        skip_to_semicolon();
-    }
+    emit(f);
+    end_declaration("missing semicolon after switch declaration");
     return new_code();
 }
 
-static int current_delim()
-{
-    return t_code() == T_DELIM ? token[1].delim : -1;
-}
+static int current_delim() { return t_code() == T_DELIM ? token[1].delim : -1; }
 
 static int type_bits(int delim)
 {
@@ -306,7 +326,7 @@ static code *declaration()
         flags = F_PROC;
         get_token();
     } else {
-        ensure_text(t_delim(S_SWITCH), "is_declarator()");
+        ensure(t_delim(S_SWITCH));
         get_token();
         return switch_declaration();
     }
@@ -323,7 +343,7 @@ static code *declaration()
 //   begin { declaration ; } statement { ; statement } end
 code *block_or_compound()
 {
-    ensure_text(t_delim(S_BEGIN), "t_delim(S_BEGIN)");
+    ensure(t_delim(S_BEGIN));
     get_token();
     bool is_block = is_declarator();
     code *c;
@@ -331,7 +351,7 @@ code *block_or_compound()
         c = enter_block(nullptr, t_line());
         while (is_declarator()) {
             catenate(c, declaration());
-            ensure_text(t_delim(S_SEMICOLON) || t_delim(S_EOF), "t_delim(S_SEMICOLON) || t_delim(S_EOF)");
+            ensure(t_delim(S_SEMICOLON) || t_delim(S_EOF));
             if (t_delim(S_SEMICOLON))
                 get_token();
         }
@@ -356,7 +376,7 @@ code *block_or_compound()
             error("missing `end' bracket");
             break;
         }
-        ensure_text(false, "2 + 2 == 5");
+        ensure(false, "2 + 2 == 5");
     }
     if (is_block)
         catenate(c, leave_block());

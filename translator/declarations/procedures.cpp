@@ -21,39 +21,51 @@ struct formal {
     int flags;
 };
 
+// The flags of the standard procedures and of their parameters.
+enum {
+    BUILTIN = F_BLTIN | F_PROC,
+    BUILTIN_REAL = BUILTIN | F_REAL,
+    BUILTIN_INT = BUILTIN | F_INT,
+    REAL_VALUE = F_BYVAL | F_REAL,
+    INT_VALUE = F_BYVAL | F_INT,
+    REAL_NAME = F_BYNAME | F_REAL,
+    INT_NAME = F_BYNAME | F_INT,
+    STRING = F_BYNAME | F_STRING,
+};
+
 static const struct {
     const char *name;
     int flags;
     int dim;
     formal params[3];
 } standard[] = {
-    {"abs", 0x1041, 1, {{"E", 0x101}}},
-    {"iabs", 0x1042, 1, {{"E", 0x102}}},
-    {"sign", 0x1042, 1, {{"E", 0x101}}},
-    {"entier", 0x1042, 1, {{"E", 0x101}}},
-    {"sqrt", 0x1041, 1, {{"E", 0x101}}},
-    {"sin", 0x1041, 1, {{"E", 0x101}}},
-    {"cos", 0x1041, 1, {{"E", 0x101}}},
-    {"arctan", 0x1041, 1, {{"E", 0x101}}},
-    {"ln", 0x1041, 1, {{"E", 0x101}}},
-    {"exp", 0x1041, 1, {{"E", 0x101}}},
-    {"stop", 0x1040, 0, {}},
-    {"fault", 0x1040, 2, {{"str", 0x280}, {"r", 0x101}}},
-    {"inchar", 0x1040, 3, {{"channel", 0x102}, {"str", 0x280}, {"int", 0x202}}},
-    {"outchar", 0x1040, 3, {{"channel", 0x102}, {"str", 0x280}, {"int", 0x102}}},
-    {"length", 0x1042, 1, {{"str", 0x280}}},
-    {"outstring", 0x1040, 2, {{"channel", 0x102}, {"str", 0x280}}},
-    {"outterminator", 0x1040, 1, {{"channel", 0x102}}},
-    {"ininteger", 0x1040, 2, {{"channel", 0x102}, {"int", 0x202}}},
-    {"outinteger", 0x1040, 2, {{"channel", 0x102}, {"int", 0x102}}},
-    {"inreal", 0x1040, 2, {{"channel", 0x102}, {"re", 0x201}}},
-    {"outreal", 0x1040, 2, {{"channel", 0x102}, {"re", 0x101}}},
-    {"maxreal", 0x1041, 0, {}},
-    {"minreal", 0x1041, 0, {}},
-    {"maxint", 0x1042, 0, {}},
-    {"epsilon", 0x1041, 0, {}},
-    {"inline", 0x1040, 1, {{"statement", 0x280}}},
-    {"print", 0x1040, 0, {}},
+    {"abs", BUILTIN_REAL, 1, {{"E", REAL_VALUE}}},
+    {"iabs", BUILTIN_INT, 1, {{"E", INT_VALUE}}},
+    {"sign", BUILTIN_INT, 1, {{"E", REAL_VALUE}}},
+    {"entier", BUILTIN_INT, 1, {{"E", REAL_VALUE}}},
+    {"sqrt", BUILTIN_REAL, 1, {{"E", REAL_VALUE}}},
+    {"sin", BUILTIN_REAL, 1, {{"E", REAL_VALUE}}},
+    {"cos", BUILTIN_REAL, 1, {{"E", REAL_VALUE}}},
+    {"arctan", BUILTIN_REAL, 1, {{"E", REAL_VALUE}}},
+    {"ln", BUILTIN_REAL, 1, {{"E", REAL_VALUE}}},
+    {"exp", BUILTIN_REAL, 1, {{"E", REAL_VALUE}}},
+    {"stop", BUILTIN, 0, {}},
+    {"fault", BUILTIN, 2, {{"str", STRING}, {"r", REAL_VALUE}}},
+    {"inchar", BUILTIN, 3, {{"channel", INT_VALUE}, {"str", STRING}, {"int", INT_NAME}}},
+    {"outchar", BUILTIN, 3, {{"channel", INT_VALUE}, {"str", STRING}, {"int", INT_VALUE}}},
+    {"length", BUILTIN_INT, 1, {{"str", STRING}}},
+    {"outstring", BUILTIN, 2, {{"channel", INT_VALUE}, {"str", STRING}}},
+    {"outterminator", BUILTIN, 1, {{"channel", INT_VALUE}}},
+    {"ininteger", BUILTIN, 2, {{"channel", INT_VALUE}, {"int", INT_NAME}}},
+    {"outinteger", BUILTIN, 2, {{"channel", INT_VALUE}, {"int", INT_VALUE}}},
+    {"inreal", BUILTIN, 2, {{"channel", INT_VALUE}, {"re", REAL_NAME}}},
+    {"outreal", BUILTIN, 2, {{"channel", INT_VALUE}, {"re", REAL_VALUE}}},
+    {"maxreal", BUILTIN_REAL, 0, {}},
+    {"minreal", BUILTIN_REAL, 0, {}},
+    {"maxint", BUILTIN_INT, 0, {}},
+    {"epsilon", BUILTIN_REAL, 0, {}},
+    {"inline", BUILTIN, 1, {{"statement", STRING}}},
+    {"print", BUILTIN, 0, {}},
 };
 
 // What is left in block 0 at the end of the first pass was declared
@@ -143,7 +155,7 @@ int program()
     if (first_pass)
         resolve_standard_identifiers();
     free_code(leave_block());
-    ensure_text(current == nullptr, "current == NULL");
+    ensure(current == NULL);
     return seen;
 }
 
@@ -164,8 +176,12 @@ static int specifier_bits()
         }
         return type;
     }
-    int bits = t_delim(S_ARRAY) ? F_ARRAY | F_REAL : t_delim(S_PROCEDURE) ? F_PROC : t_delim(S_LABEL) ? F_LABEL
-             : t_delim(S_SWITCH) ? F_SWITCH : t_delim(S_STRING) ? F_STRING : 0;
+    int bits = t_delim(S_ARRAY)       ? F_ARRAY | F_REAL
+               : t_delim(S_PROCEDURE) ? F_PROC
+               : t_delim(S_LABEL)     ? F_LABEL
+               : t_delim(S_SWITCH)    ? F_SWITCH
+               : t_delim(S_STRING)    ? F_STRING
+                                      : 0;
     if (bits)
         get_token();
     return bits;
@@ -173,8 +189,8 @@ static int specifier_bits()
 
 static bool is_specifier()
 {
-    return t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN) || t_delim(S_ARRAY) ||
-           t_delim(S_PROCEDURE) || t_delim(S_LABEL) || t_delim(S_SWITCH) || t_delim(S_STRING);
+    return t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN) || t_delim(S_ARRAY) || t_delim(S_PROCEDURE) ||
+           t_delim(S_LABEL) || t_delim(S_SWITCH) || t_delim(S_STRING);
 }
 
 // The identifier list of a value part or a specification:
@@ -194,16 +210,10 @@ template <class F> static void parameter_list(F record, const char *missing_semi
             record(p);
         }
         get_token();
-        if (!t_delim(S_COMMA))
+        if (!take(S_COMMA))
             break;
-        get_token();
     }
-    if (!t_delim(S_SEMICOLON)) {
-        error("%s", missing_semicolon);
-        skip_to_semicolon();
-    }
-    if (t_delim(S_SEMICOLON))
-        get_token();
+    take_semicolon(missing_semicolon);
 }
 
 // value part: value identifier list ;
@@ -225,7 +235,7 @@ static void specification()
     int bits = specifier_bits();
     parameter_list(
         [bits](ident *p) {
-            if (p->flags & ~(F_BYVAL | F_BYNAME))
+            if (p->flags & ~F_FORMAL)
                 error("formal parameter `%s' multiply specified", p->name);
             p->ref_line = 0;
             p->decl_line = t_line();
@@ -238,7 +248,7 @@ static void specification()
 
 static void main_program()
 {
-    ensure_text(current->seqn == 0, "current->seqn == 0");
+    ensure(current->seqn == 0);
     ident *id = look_up("main_program", 1, t_line());
     if (first_pass) {
         id->flags = F_PROC;
@@ -250,9 +260,61 @@ static void main_program()
         warning("semicolon found after program");
 }
 
+// formal parameter part: [ ( identifier { parameter delimiter identifier } ) ] ;
+// Returns the number of parameters.
+static int formal_parameter_part(const ident *proc)
+{
+    int count = 0;
+    if (take(S_LEFT)) {
+        for (;;) {
+            if (t_code() != T_IDENT) {
+                error("missing formal parameter identifier");
+                break;
+            }
+            if (first_pass) {
+                ident *p = look_up(t_image(), 0, t_line());
+                if (p->flags & F_BYNAME)
+                    error("formal parameter `%s' repeated in formal parameter list", p->name);
+                p->flags = F_BYNAME;
+                if (std::strcmp(p->name, proc->name) == 0)
+                    error("formal parameter identifier `%s' is the same as procedure identifier", p->name);
+            }
+            get_token();
+            count++;
+            if (!param_delim())
+                break;
+        }
+        take(S_RIGHT, "missing right parenthesis after formal parameter list");
+    }
+    take_semicolon("missing semicolon after formal parameter part");
+    return count;
+}
+
+// [ value part ] { specification }: every parameter must be specified.
+static void value_and_specification_part(const ident *proc)
+{
+    if (t_delim(S_VALUE))
+        value_part();
+    while (is_specifier() || t_delim(S_VALUE)) {
+        if (t_delim(S_VALUE)) {
+            error("specification part precedes value part");
+            value_part();
+        } else
+            specification();
+    }
+    bool incomplete = false;
+    for (ident *p = current->first; p; p = p->next)
+        if ((p->flags & ~F_FORMAL) == 0) {
+            error("formal parameter `%s' not specified", p->name);
+            incomplete = true;
+        }
+    if (incomplete)
+        error("specification part of procedure `%s' incomplete", proc->name);
+}
+
 // procedure declaration:
 //   procedure heading (statement | code)
-//   heading: identifier [ ( formal list ) ] ; [ value part ] { specification }
+//   heading: identifier formal parameter part [ value part ] { specification }
 void procedure_declaration(int flags)
 {
     if (!(token[0].code == T_DELIM && token[0].delim == S_PROCEDURE)) {
@@ -271,58 +333,8 @@ void procedure_declaration(int flags)
     if (first_pass)
         id->flags = flags;
     code *entry = enter_block(id, t_line());
-    int count = 0;
-
-    if (t_delim(S_LEFT)) {
-        get_token();
-        for (;;) {
-            if (t_code() != T_IDENT) {
-                error("missing formal parameter identifier");
-                break;
-            }
-            if (first_pass) {
-                ident *p = look_up(t_image(), 0, t_line());
-                if (p->flags & F_BYNAME)
-                    error("formal parameter `%s' repeated in formal parameter list", p->name);
-                p->flags = F_BYNAME;
-                if (std::strcmp(p->name, id->name) == 0)
-                    error("formal parameter identifier `%s' is the same as procedure identifier", p->name);
-            }
-            get_token();
-            count++;
-            if (!param_delim())
-                break;
-        }
-        if (t_delim(S_RIGHT))
-            get_token();
-        else
-            error("missing right parenthesis after formal parameter list");
-    }
-    if (!t_delim(S_SEMICOLON)) {
-        error("missing semicolon after formal parameter part");
-        skip_to_semicolon();
-    }
-    if (t_delim(S_SEMICOLON))
-        get_token();
-
-    if (t_delim(S_VALUE))
-        value_part();
-    while (is_specifier() || t_delim(S_VALUE)) {
-        if (t_delim(S_VALUE)) {
-            error("specification part precedes value part");
-            value_part();
-        } else
-            specification();
-    }
-
-    bool incomplete = false;
-    for (ident *p = current->first; p; p = p->next)
-        if ((p->flags & ~(F_BYVAL | F_BYNAME)) == 0) {
-            error("formal parameter `%s' not specified", p->name);
-            incomplete = true;
-        }
-    if (incomplete)
-        error("specification part of procedure `%s' incomplete", id->name);
+    int count = formal_parameter_part(id);
+    value_and_specification_part(id);
     id->dim = count;
 
     if (t_delim(S_CODE)) {
@@ -332,17 +344,11 @@ void procedure_declaration(int flags)
         free_code(entry);
         free_code(leave_block());
         get_token();
-        if (!t_delim(S_SEMICOLON)) {
-            error("missing semicolon after 'code'");
-            skip_to_semicolon();
-        }
+        end_declaration("missing semicolon after 'code'");
         return;
     }
     procedure_body(id, entry, 0);
-    if (!t_delim(S_SEMICOLON)) {
-        error("missing semicolon after procedure declaration");
-        skip_to_semicolon();
-    }
+    end_declaration("missing semicolon after procedure declaration");
 }
 
 // ---- procedure bodies ----
@@ -366,25 +372,29 @@ static std::string escaped_file_name()
 static void copy_parameter(code *f, const ident *x, int seqn)
 {
     const char *n = x->name;
-    switch (x->flags) {
-    case 0x101: case 0x102: case 0x104: case 0x108:
+    switch (kind_of(x->flags)) {
+    case K_VALUE:
+    case K_VALUE_LABEL:
         append(f, "      my_dsa.line = %d;\n", x->decl_line);
         append(f, "      my_dsa.%s_%d = %s((global_dsa = %s_%d.arg2, (*(struct desc (*)(void))%s_%d.arg1)()));\n", n,
                seqn, runtime_names::getter(x->flags), n, seqn, n, seqn);
         break;
-    case 0x111: case 0x112: case 0x114:
+    case K_VALUE_ARRAY:
         append(f, "      my_dsa.line = %d;\n", x->decl_line);
         append(f, "      my_dsa.%s_%d = %s(%s_%d);\n", n, seqn, runtime_names::copier(x->flags), n, seqn);
         break;
-    case 0x201: case 0x202: case 0x204: case 0x208: case 0x220:
-    case 0x240: case 0x241: case 0x242: case 0x244:
+    case K_NAME:
+    case K_NAME_LABEL:
+    case K_NAME_SWITCH:
+    case K_NAME_PROC:
         append(f, "      my_dsa.%s_%d = %s_%d;\n", n, seqn, n, seqn);
         break;
-    case 0x211: case 0x212: case 0x214: case 0x280:
+    case K_NAME_ARRAY:
+    case K_NAME_STRING:
         append(f, "      my_dsa.%s_%d = %s_%d.arg1;\n", n, seqn, n, seqn);
         break;
     default:
-        ensure_text(false, "id->flags != id->flags");
+        ensure(false, "id->flags != id->flags");
     }
 }
 
@@ -439,9 +449,11 @@ void procedure_body(ident *proc, code *entry, int is_main)
     append(f, "      active_dsa = my_dsa.parent;\n");
     append(f, "      return my_dsa.retval;\n");
     append(f, "}\n\n");
-    line_mark(out_code, proc->decl_line);
-    emit_prototype(proc, 0);
-    catenate(out_code, f);
+    code *head = new_code();
+    line_mark(head, proc->decl_line);
+    catenate(head, prototype(proc, 0));
+    catenate(head, f);
+    emit(head);
 }
 
 } // namespace decl

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "declarations/decl.h"
+#include "runtime-names/runtime_names.h"
 
 namespace decl {
 
@@ -15,9 +16,9 @@ static const struct {
     int bit;
     const char *word;
 } flag_words[] = {
-    {F_OWN, " own"},        {F_BYVAL, " by value"}, {F_BYNAME, " by name"}, {F_REAL, " real"},
-    {F_INT, " integer"},    {F_BOOL, " Boolean"},   {F_LABEL, " label"},    {F_ARRAY, " array"},
-    {F_SWITCH, " switch"},  {F_PROC, " procedure"}, {F_STRING, " string"},
+    {F_OWN, " own"},       {F_BYVAL, " by value"}, {F_BYNAME, " by name"}, {F_REAL, " real"},
+    {F_INT, " integer"},   {F_BOOL, " Boolean"},   {F_LABEL, " label"},    {F_ARRAY, " array"},
+    {F_SWITCH, " switch"}, {F_PROC, " procedure"}, {F_STRING, " string"},
 };
 
 static void append_flag_words(code *c, int flags)
@@ -37,12 +38,12 @@ bool is_pseudo(const ident *id)
     return (id->flags & F_BLTIN) && (std::strcmp(id->name, "inline") == 0 || std::strcmp(id->name, "print") == 0);
 }
 
-void emit_prototype(ident *id, int is_decl)
+code *prototype(ident *id, int is_decl)
 {
+    code *c = new_code();
     if (!second_pass || is_pseudo(id))
-        return;
+        return c;
     block *b = find_proc_block(id);
-    code *c = out_code;
     bool local = id->block->seqn != 0;
     if (is_decl)
         append(c, "%s", local ? "static " : "extern ");
@@ -51,7 +52,10 @@ void emit_prototype(ident *id, int is_decl)
         append(c, " /* program */");
     else
         append(c, " /* %s %s procedure */",
-               id->flags & F_CODE ? "code" : id->flags & F_BLTIN ? "builtin" : local ? "local" : "precompiled",
+               id->flags & F_CODE    ? "code"
+               : id->flags & F_BLTIN ? "builtin"
+               : local               ? "local"
+                                     : "precompiled",
                type_word(id->flags));
     if (id->dim == 0)
         append(c, " (void)");
@@ -68,33 +72,44 @@ void emit_prototype(ident *id, int is_decl)
         }
     }
     append(c, is_decl ? ";\n\n" : "\n");
+    return c;
 }
 
 static const char *member_type(const ident *id)
 {
-    switch (id->flags) {
-    case 0x001: case 0x101: return "double ";
-    case 0x002: case 0x102: return "int ";
-    case 0x004: case 0x104: return "bool ";
-    case 0x011: case 0x012: case 0x014:
-    case 0x111: case 0x112: case 0x114:
-    case 0x211: case 0x212: case 0x214: return "struct dv *";
-    case 0x108: return "struct label ";
-    case 0x201: case 0x202: case 0x204: case 0x208: case 0x220:
-    case 0x240: case 0x241: case 0x242: case 0x244: return "struct arg ";
-    case 0x280: return "char *";
-    case 0x008: case 0x020: case 0x040: case 0x041: case 0x042: case 0x044:
-    case 0x401: case 0x402: case 0x404: case 0x411: case 0x412: case 0x414: return nullptr;
+    switch (kind_of(id->flags)) {
+    case K_SIMPLE:
+    case K_VALUE:
+        return runtime_names::by_type(id->flags, "double ", "int ", "bool ");
+    case K_ARRAY:
+    case K_VALUE_ARRAY:
+    case K_NAME_ARRAY:
+        return "struct dv *";
+    case K_VALUE_LABEL:
+        return "struct label ";
+    case K_NAME:
+    case K_NAME_LABEL:
+    case K_NAME_SWITCH:
+    case K_NAME_PROC:
+        return "struct arg ";
+    case K_NAME_STRING:
+        return "char *";
+    // file-scope objects and functions
+    case K_LABEL:
+    case K_SWITCH:
+    case K_PROC:
+    case K_OWN:
+    case K_OWN_ARRAY:
+        return nullptr;
     }
-    ensure_text(false, "id->flags != id->flags");
+    ensure(false, "id->flags != id->flags");
 }
 
 // P's structure; its blocks are `blocks', in list order.
-static void emit_dsa_struct(block *P, const std::vector<block *> &blocks)
+static void dsa_struct(code *c, block *P, const std::vector<block *> &blocks)
 {
     ident *proc = P->proc;
     int L = ident_level(proc) + 1;
-    code *c = out_code;
     int M = 0;
     for (block *b : blocks)
         M = std::max(M, block_level(b));
@@ -118,14 +133,13 @@ static void emit_dsa_struct(block *P, const std::vector<block *> &blocks)
             append(c, "      jmp_buf jump_%d;\n", i);
     }
     for (block *b : blocks) {
-        ensure_text(b == P || !b->proc, "b->proc == proc");
-        append(c, "      /* %s block %d (level %d) beginning at line %d */\n", b->proc ? "procedure" : "local",
-               b->seqn, block_level(b), b->line);
+        ensure(b == P || !b->proc, "b->proc == proc");
+        append(c, "      /* %s block %d (level %d) beginning at line %d */\n", b->proc ? "procedure" : "local", b->seqn,
+               block_level(b), b->line);
         if (b == P)
             append(c, "      struct desc retval;\n");
-        int n = 0;
         for (ident *x = b->first; x; x = x->next) {
-            ensure_text(!(x->flags & (F_CODE | F_BLTIN)), "!(id->flags & (F_CODE | F_BLTIN))");
+            ensure(!(x->flags & (F_CODE | F_BLTIN)), "!(id->flags & (F_CODE | F_BLTIN))");
             append(c, "      /* %s:", x->name);
             append_flag_words(c, x->flags);
             append(c, "\n         %s at line %d and ", x->flags & (F_BYVAL | F_BYNAME) ? "specified" : "declared",
@@ -134,8 +148,6 @@ static void emit_dsa_struct(block *P, const std::vector<block *> &blocks)
                 append(c, "first referenced at line %d */\n", x->ref_line);
             else
                 append(c, "never referenced */\n");
-            if (x->ref_line && x->flags == F_LABEL)
-                x->dim = ++n;
             if (const char *type = member_type(x))
                 append(c, "      %s%s_%d;\n", type, x->name, b->seqn);
         }
@@ -148,28 +160,42 @@ static void emit_dsa_struct(block *P, const std::vector<block *> &blocks)
 // before them in the same block head may use them, and its function comes
 // first in the output, so those used at or before their declaration line
 // are declared ahead (a tentative definition, or a prototype).
-void emit_forward_declarations()
+code *forward_declarations()
 {
-    if (!second_pass)
-        return;
+    code *c = new_code();
     for (block *b = first_block; b; b = b->next)
         for (ident *x = b->first; x; x = x->next) {
             if (!x->ref_line || x->ref_line > x->decl_line)
                 continue;
             if (x->flags == F_SWITCH)
-                append(out_code, "static struct label %s_%d(int kase);\n\n", x->name, b->seqn);
-            else if ((x->flags & F_OWN) && (x->flags & F_ARRAY))
-                append(out_code, "static struct dv *%s_%d;\n\n", x->name, b->seqn);
+                append(c, "static struct label %s_%d(int kase);\n\n", x->name, b->seqn);
+            else if (kind_of(x->flags) == K_OWN_ARRAY)
+                append(c, "static struct dv *%s_%d;\n\n", x->name, b->seqn);
             else if (x->flags & F_OWN)
-                append(out_code, "static %s %s_%d;\n\n",
-                       x->flags & F_REAL ? "double" : x->flags & F_INT ? "int" : "bool", x->name, b->seqn);
+                append(c, "static %s %s_%d;\n\n", runtime_names::by_type(x->flags, "double", "int", "bool"), x->name,
+                       b->seqn);
         }
+    return c;
 }
 
-void emit_dsa_structs()
+// The labels of a block that a go to may reach from outside it are numbered
+// 1, 2, ... in the order of the block's list: their cases in the switch on
+// setjmp at the block's entry and in make_label.
+void number_label_cases()
 {
+    for (block *b = first_block; b; b = b->next) {
+        int n = 0;
+        for (ident *x = b->first; x; x = x->next)
+            if (x->ref_line && x->flags == F_LABEL)
+                x->kase = ++n;
+    }
+}
+
+code *dsa_structs()
+{
+    code *c = new_code();
     if (!second_pass)
-        return;
+        return c;
     // the blocks of each procedure, gathered in one walk over the list
     std::unordered_map<block *, std::vector<block *>> blocks;
     for (block *b = first_block; b; b = b->next)
@@ -177,7 +203,8 @@ void emit_dsa_structs()
             blocks[P].push_back(b);
     for (block *P = first_block; P; P = P->next)
         if (P->proc && !(P->proc->flags & (F_CODE | F_BLTIN)))
-            emit_dsa_struct(P, blocks[P]);
+            dsa_struct(c, P, blocks[P]);
+    return c;
 }
 
 } // namespace decl

@@ -8,14 +8,18 @@
 
 namespace driver {
 
-code *out_code = nullptr;
-
 static char codebuf[4000];
+
+// What every new_code of the first pass returns; text operations check the
+// pass and leave it alone.
+static code first_pass_sink;
 
 code *new_code()
 {
-    if (first_pass)
-        return nullptr;
+    if (first_pass) {
+        first_pass_sink = code{};
+        return &first_pass_sink;
+    }
     return new code;
 }
 
@@ -83,7 +87,7 @@ static void add(code *c, const char *text, int n)
 static int format(const char *fmt, va_list ap)
 {
     int n = std::vsnprintf(codebuf, sizeof codebuf, fmt, ap);
-    ensure_text(n >= 0 && n < (int)sizeof codebuf, "strlen(codebuf) < sizeof(codebuf)");
+    ensure(n >= 0 && n < (int)sizeof codebuf, "strlen(codebuf) < sizeof(codebuf)");
     return n;
 }
 
@@ -95,6 +99,7 @@ void append(code *c, const char *fmt, ...)
     va_start(ap, fmt);
     int n = format(fmt, ap);
     va_end(ap);
+    c->constant = false;
     add(c, codebuf, n);
 }
 
@@ -106,6 +111,7 @@ void prepend(code *c, const char *fmt, ...)
     va_start(ap, fmt);
     int n = format(fmt, ap);
     va_end(ap);
+    c->constant = false;
     segment *h = c->head;
     if (!h) {
         add(c, codebuf, n);
@@ -134,6 +140,9 @@ void catenate(code *c, code *c2)
 {
     if (!second_pass)
         return;
+    // the facts of the joined text
+    c->constant = c->head ? false : c2->constant;
+    c->calls |= c2->calls;
     segment *s = c2->head;
     if (s && !c->head) {
         c->head = s, c->tail = c2->tail, c->mark = c2->mark;
@@ -176,21 +185,16 @@ void append_text(code *c, const char *text)
 code *copy_code(const code *c)
 {
     if (!second_pass)
-        return nullptr;
+        return new_code();
     code *copy = new code;
     copy->lval = c->lval;
     copy->type = c->type;
+    copy->calls = c->calls;
+    copy->constant = c->constant;
+    copy->assigned = c->assigned;
     for (const segment *s = c->head; s; s = s->next)
         add(copy, s->text, s->len);
     return copy;
-}
-
-bool code_contains(const code *c, const char *text)
-{
-    for (const segment *s = c->head; s; s = s->next)
-        if (std::strstr(s->text, text))
-            return true;
-    return false;
 }
 
 char *code_place(code *c, char ch)

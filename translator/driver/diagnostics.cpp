@@ -64,7 +64,7 @@ void out_of_storage()
 
 void *my_malloc(long size)
 {
-    ensure_text(size > 0, "size > 0");
+    ensure(size > 0);
     void *p = std::malloc(size);
     if (!p)
         out_of_storage();
@@ -73,7 +73,7 @@ void *my_malloc(long size)
 
 void *my_realloc(void *ptr, long size)
 {
-    ensure_text(ptr != nullptr && size > 0, "ptr != NULL && size > 0");
+    ensure(ptr != NULL && size > 0);
     void *p = std::realloc(ptr, size);
     if (!p)
         out_of_storage();
@@ -82,7 +82,7 @@ void *my_realloc(void *ptr, long size)
 
 void my_free(void *ptr)
 {
-    ensure_text(ptr != nullptr, "ptr != NULL");
+    ensure(ptr != NULL);
     std::free(ptr);
 }
 

@@ -144,16 +144,15 @@ static void process_command_line(int argc, char **argv)
 static bool same_file(FILE *in, const std::string &path)
 {
     struct stat a, b;
-    return fstat(fileno(in), &a) == 0 && stat(path.c_str(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return fstat(fileno(in), &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // A named output file is written under a temporary name in its folder and
 // put in place only when the translation succeeds, so that a failure leaves
 // an existing file as it was.  Devices and other files that are not regular
 // (/dev/null, a pipe) are written directly.
-static std::string temp_path;   // the file being written; empty once in place
-static std::string final_path;  // where it goes: the output file, links resolved
+static std::string temp_path;  // the file being written; empty once in place
+static std::string final_path; // where it goes: the output file, links resolved
 
 // An interrupted translation removes its temporary file too.
 static char temp_for_signal[8192];
@@ -171,7 +170,6 @@ static void remove_temp()
         std::remove(temp_path.c_str());
     temp_path.clear();
 }
-
 
 static void on_signal(int sig)
 {
@@ -260,6 +258,11 @@ static void open_streams()
     scanner::set_input(in);
 }
 
+// The text of the whole output file, gathered in the second pass.
+static code *out_code = nullptr;
+
+void emit(code *c) { catenate(out_code, c); }
+
 static void file_head()
 {
     // file names of any length, as the system allows
@@ -314,9 +317,10 @@ int run(int argc, char **argv)
     file_head();
     for (decl::block *b = decl::first_block; b; b = b->next)
         if (b->proc)
-            decl::emit_prototype(b->proc, 1);
-    decl::emit_forward_declarations();
-    decl::emit_dsa_structs();
+            emit(decl::prototype(b->proc, 1));
+    emit(decl::forward_declarations());
+    decl::number_label_cases();
+    emit(decl::dsa_structs());
     decl::last_block = nullptr;
     scanner::rewind_input();
     if (decl::program()) {
@@ -414,8 +418,8 @@ struct sink {
 // many it spans, the Algol line it came from.
 struct directives {
     sink &out;
-    std::string file;   // the source name as the body of a C string
-    int line = 0;       // the current Algol line; 0 before the first mark
+    std::string file; // the source name as the body of a C string
+    int line = 0;     // the current Algol line; 0 before the first mark
     void lead()
     {
         if (line > 0)
@@ -447,54 +451,91 @@ void line_mark(code *c, int line)
         append(c, "%c%d\n", line_mark_char, line);
 }
 
+// The number of a line mark (its control character already taken).
+static int read_line_mark(reader &r)
+{
+    int line = 0, ch;
+    while ((ch = r.next()) != '\n' && ch != EOF)
+        line = line * 10 + (ch - '0');
+    return line;
+}
+
+// Reads a chunk: the text up to and including the next break character,
+// or up to a line mark or the end.  Returns its last character, EOF at the
+// end of the text.
+static int read_chunk(reader &r, std::string &chunk)
+{
+    int ch = EOF;
+    chunk.clear();
+    for (;;) {
+        int c = r.peek();
+        if (c == EOF)
+            return EOF;
+        if (c == line_mark_char)
+            return ch;
+        // a run of characters that end nothing is taken at once
+        const char *q = r.p;
+        while (*q && !is_break((unsigned char)*q) && *q != line_mark_char)
+            q++;
+        if (q > r.p) {
+            chunk.append(r.p, q - r.p);
+            ch = (unsigned char)q[-1];
+            r.p = q;
+            continue;
+        }
+        ch = r.next();
+        chunk += (char)ch;
+        if (is_break(ch))
+            return ch;
+    }
+}
+
+// A C string literal after its opening quote: copied, cut into adjacent
+// literals where it would pass the width, never between a backslash and its
+// character.  Returns the column after it.
+static int copy_string_literal(reader &r, sink &out, directives &dir, int col, int width)
+{
+    bool escaped = false;
+    for (;;) {
+        int c2 = r.next();
+        ensure(c2 != EOF);
+        if (col + 2 > width && !escaped) {
+            out.put("\"\n");
+            dir.lead();
+            out.put("         \"");
+            col = 11;
+        } else
+            col++;
+        out.put((char)c2);
+        if (escaped)
+            escaped = false;
+        else if (c2 == '\\')
+            escaped = true;
+        else if (c2 == '"')
+            return col;
+    }
+}
+
 void write_layout(FILE *f, const code *c, int width)
 {
     sink out{f, {}};
-    ensure_text(50 <= width && width <= 255, "50 <= width && width <= 255");
+    ensure(50 <= width && width <= 255);
     reader r(c);
     directives dir{out, c_string_body(in_file)};
-    // A chunk runs up to and including the next break character.  One that
-    // is longer than a line (a long file name, inline text) is written whole:
-    // breaking it would break a C token.
+    // A chunk that is longer than a line (a long file name, inline text) is
+    // written whole: breaking it would break a C token.
     std::string chunk;
     int col = 0;
     for (;;) {
         if (r.peek() == line_mark_char) {
             r.next();
-            int line = 0, ch;
-            while ((ch = r.next()) != '\n' && ch != EOF)
-                line = line * 10 + (ch - '0');
+            dir.line = read_line_mark(r);
             if (col > 0)
                 out.put('\n');
             col = 0;
-            dir.line = line;
             continue;
         }
-        int ch = EOF;
-        chunk.clear();
-        for (;;) {
-            int c = r.peek();
-            if (c == EOF) {
-                ch = EOF;
-                break;
-            }
-            if (c == line_mark_char)
-                break;
-            // a run of characters that end nothing is taken at once
-            const char *q = r.p;
-            while (*q && !is_break((unsigned char)*q) && *q != line_mark_char)
-                q++;
-            if (q > r.p) {
-                chunk.append(r.p, q - r.p);
-                ch = (unsigned char)q[-1];
-                r.p = q;
-                continue;
-            }
-            ch = r.next();
-            chunk += (char)ch;
-            if (is_break(ch))
-                break;
-        }
+        int ch = read_chunk(r, chunk);
         int n = (int)chunk.size();
         bool at_end = ch == EOF;
         int last = n > 0 ? chunk.back() : 0;
@@ -509,34 +550,12 @@ void write_layout(FILE *f, const code *c, int width)
         out.put(chunk);
         if (at_end)
             return;
-        if (last == '\n') {
+        if (last == '\n')
             col = 0;
-            continue;
-        }
-        col += n;
-        if (last != '"')
-            continue;
-        // A C string literal: copied, cut into adjacent literals where it
-        // would pass the width, never between a backslash and its character.
-        bool escaped = false;
-        for (;;) {
-            int c2 = r.next();
-            ensure_text(c2 != EOF, "text ends inside a string literal");
-            if (col + 2 > width && !escaped) {
-                out.put("\"\n");
-                dir.lead();
-                out.put("         \"");
-                col = 11;
-            } else
-                col++;
-            out.put((char)c2);
-            if (escaped)
-                escaped = false;
-            else if (c2 == '\\')
-                escaped = true;
-            else if (c2 == '"')
-                break;
-        }
+        else if (last == '"')
+            col = copy_string_literal(r, out, dir, col + n, width);
+        else
+            col += n;
     }
 }
 

@@ -6,16 +6,20 @@
 #include <cstdio>
 #include <string>
 
+namespace decl {
+struct ident;
+}
+
 namespace driver {
 
 // ---- switches of the run (set from the command line) ----
-extern int debug;       // -d: token listing and echoed diagnostics in the output
-extern int warn;        // warnings printed; -w clears it
-extern int time_stamp;  // header carries time and file names; -t clears it
-extern int width;       // output line width, 50 to 255
-extern int errmax;      // error allowance, 0 means no limit
-extern int line_directives;   // -g: #line directives lead the C text back to Algol lines
-extern int err_count;   // errors reported so far, never reset
+extern int debug;           // -d: token listing and echoed diagnostics in the output
+extern int warn;            // warnings printed; -w clears it
+extern int time_stamp;      // header carries time and file names; -t clears it
+extern int width;           // output line width, 50 to 255
+extern int errmax;          // error allowance, 0 means no limit
+extern int line_directives; // -g: #line directives lead the C text back to Algol lines
+extern int err_count;       // errors reported so far, never reset
 extern std::string in_file, out_file;
 extern FILE *out_stream;
 extern int first_pass, second_pass;
@@ -25,11 +29,14 @@ void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void warning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void internal_error(const char *text, const char *file, int line);
 
-// A check that a correct translator never fails.  The text of the check is
-// what the user sees, so callers whose required text differs from the C++
-// spelling use ensure_text.
-#define ensure(cond) ((cond) ? (void)0 : driver::internal_error(#cond, "olpran", __LINE__))
-#define ensure_text(cond, text) ((cond) ? (void)0 : driver::internal_error(text, "olpran", __LINE__))
+// A check that a correct translator never fails: ensure(cond) reports the
+// text of cond and its place; ensure(cond, "text") reports the text given,
+// where the message must read otherwise than the C++ spelling.
+#define ensure(cond, ...) \
+    ((cond) ? (void)0     \
+            : driver::internal_error(driver::check_text(#cond __VA_OPT__(, ) __VA_ARGS__), "olpran", __LINE__))
+inline const char *check_text(const char *cond) { return cond; }
+inline const char *check_text(const char *, const char *text) { return text; }
 
 // ---- storage ----
 [[noreturn]] void out_of_storage();
@@ -54,29 +61,37 @@ struct code {
     int lval = 0;
     int type = 0;
     segment *head = nullptr, *tail = nullptr;
-    int mark = 0;   // where the text of the last append begins in tail
+    int mark = 0; // where the text of the last append begins in tail
+    // Facts about the text that later decisions need:
+    bool calls = false;                    // it calls a procedure, a thunk or a switch (and so sets global_dsa)
+    bool constant = false;                 // it is a number, perhaps signed; any later text operation clears it
+    const decl::ident *assigned = nullptr; // a left part: the variable it stores into
 };
 using expr = code;
 
-extern code *out_code;
-
+// In the first pass new_code gives the one sink object: it holds no text
+// and every text operation leaves it alone, so the parsing functions treat
+// their results alike in both passes.
 code *new_code();
 void append(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void prepend(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
-void append_text(code *c, const char *text);   // text of any length, in pieces that fit a segment
+void append_text(code *c, const char *text); // text of any length, in pieces that fit a segment
 void catenate(code *c, code *c2);
 void free_code(code *c);
-code *copy_code(const code *c);   // a new object with the same text, type and lval
-bool code_contains(const code *c, const char *text);
-// Does the text hold a call (of a procedure, a thunk or a switch)?  Every
-// call sets global_dsa first.
-inline bool has_call(const code *c) { return code_contains(c, "global_dsa"); }
+code *copy_code(const code *c); // a new object with the same text and facts
 // The first character ch in the text of the last append to c (second pass),
 // or null: the place of a field that is filled in once its value is known.
 char *code_place(code *c, char ch);
 
 // ---- the run ----
 int run(int argc, char **argv);
+// The driver owns the output file and writes it in this order: the head;
+// prototypes, forward declarations and activation-record structures, made
+// between the passes; every function and file-scope definition of the
+// second pass, handed over through emit as soon as it is complete (so inner
+// functions precede the functions that use them); the startup function and
+// the trailer.
+void emit(code *c); // appends c to the output and releases it
 void write_layout(FILE *out, const code *c, int width);
 // With -g, marks in c the place where the translation of Algol line `line'
 // begins; the layout turns it into a #line directive.  The mark is a control

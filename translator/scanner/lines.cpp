@@ -20,8 +20,6 @@ int pos = 0;
 int line_num = 0;
 int sym = S_EOF, sym_char = '?';
 
-const int eof_mark = 0x1A;
-
 // The input.  A regular file is read twice from the stream; anything that
 // cannot be rewound (a pipe, a terminal) is read whole into memory first, so
 // that both passes see the same text.
@@ -109,7 +107,6 @@ static inline void unread_char(int c)
         ungetc(c, in_stream);
 }
 
-
 int fetch_line()
 {
     int n = 0;
@@ -173,13 +170,13 @@ static const struct {
     const char *spelling;
     int code;
 } words[] = {
-    {"array", S_ARRAY},     {"begin", S_BEGIN},       {"Boolean", S_BOOLEAN}, {"boolean", S_BOOLEAN},
-    {"code", S_CODE},       {"comment", S_COMMENT},   {"do", S_DO},           {"else", S_ELSE},
-    {"end", S_END},         {"false", S_FALSE},       {"for", S_FOR},         {"goto", S_GOTO},
-    {"go to", S_GOTO},      {"go  to", S_GOTO},       {"go   to", S_GOTO},    {"if", S_IF},
-    {"integer", S_INTEGER}, {"label", S_LABEL},       {"own", S_OWN},         {"procedure", S_PROCEDURE},
-    {"real", S_REAL},       {"step", S_STEP},         {"string", S_STRING},   {"switch", S_SWITCH},
-    {"then", S_THEN},       {"true", S_TRUE},         {"until", S_UNTIL},     {"value", S_VALUE},
+    {"array", S_ARRAY},     {"begin", S_BEGIN},     {"Boolean", S_BOOLEAN}, {"boolean", S_BOOLEAN},
+    {"code", S_CODE},       {"comment", S_COMMENT}, {"do", S_DO},           {"else", S_ELSE},
+    {"end", S_END},         {"false", S_FALSE},     {"for", S_FOR},         {"goto", S_GOTO},
+    {"go to", S_GOTO},      {"go  to", S_GOTO},     {"go   to", S_GOTO},    {"if", S_IF},
+    {"integer", S_INTEGER}, {"label", S_LABEL},     {"own", S_OWN},         {"procedure", S_PROCEDURE},
+    {"real", S_REAL},       {"step", S_STEP},       {"string", S_STRING},   {"switch", S_SWITCH},
+    {"then", S_THEN},       {"true", S_TRUE},       {"until", S_UNTIL},     {"value", S_VALUE},
     {"while", S_WHILE},
 };
 
@@ -190,8 +187,7 @@ static int match_word()
         if (w.spelling[0] != *p)
             continue;
         size_t n = std::strlen(w.spelling);
-        if (std::strncmp(p, w.spelling, n) == 0 && !is_letter((unsigned char)p[n]) &&
-            !is_digit((unsigned char)p[n])) {
+        if (std::strncmp(p, w.spelling, n) == 0 && !is_letter((unsigned char)p[n]) && !is_digit((unsigned char)p[n])) {
             pos += (int)n;
             return w.code;
         }
@@ -226,28 +222,79 @@ void read_symbol()
         int next = (unsigned char)line_buf[pos + 1];
         int two = -1, one = -1;
         switch (c) {
-        case '+': one = S_PLUS; break;
-        case '-': one = S_MINUS; two = next == '>' ? S_IMPL : -1; break;
-        case '*': one = S_TIMES; two = next == '*' ? S_POWER : -1; break;
-        case '/': one = S_SLASH; break;
-        case '%': one = S_INTDIV; break;
-        case '^': one = S_POWER; break;
-        case '<': one = S_LESS; two = next == '=' ? S_NOTGREATER : -1; break;
-        case '=': one = S_EQUAL; two = next == '=' ? S_EQUIV : -1; break;
-        case '>': one = S_GREATER; two = next == '=' ? S_NOTLESS : -1; break;
-        case '!': one = S_NOT; two = next == '=' ? S_NOTEQUAL : -1; break;
-        case '|': one = S_OR; break;
-        case '&': one = S_AND; break;
-        case ',': one = S_COMMA; break;
-        case '.': one = S_POINT; break;
-        case '#': one = S_TEN; break;
-        case ':': one = S_COLON; two = next == '=' ? S_ASSIGN : -1; break;
-        case ';': one = S_SEMICOLON; break;
-        case '(': one = S_LEFT; break;
-        case ')': one = S_RIGHT; break;
-        case '[': one = S_BEGSUB; break;
-        case ']': one = S_ENDSUB; break;
-        case '"': one = S_QUOTE; break;
+        case '+':
+            one = S_PLUS;
+            break;
+        case '-':
+            one = S_MINUS;
+            two = next == '>' ? S_IMPL : -1;
+            break;
+        case '*':
+            one = S_TIMES;
+            two = next == '*' ? S_POWER : -1;
+            break;
+        case '/':
+            one = S_SLASH;
+            break;
+        case '%':
+            one = S_INTDIV;
+            break;
+        case '^':
+            one = S_POWER;
+            break;
+        case '<':
+            one = S_LESS;
+            two = next == '=' ? S_NOTGREATER : -1;
+            break;
+        case '=':
+            one = S_EQUAL;
+            two = next == '=' ? S_EQUIV : -1;
+            break;
+        case '>':
+            one = S_GREATER;
+            two = next == '=' ? S_NOTLESS : -1;
+            break;
+        case '!':
+            one = S_NOT;
+            two = next == '=' ? S_NOTEQUAL : -1;
+            break;
+        case '|':
+            one = S_OR;
+            break;
+        case '&':
+            one = S_AND;
+            break;
+        case ',':
+            one = S_COMMA;
+            break;
+        case '.':
+            one = S_POINT;
+            break;
+        case '#':
+            one = S_TEN;
+            break;
+        case ':':
+            one = S_COLON;
+            two = next == '=' ? S_ASSIGN : -1;
+            break;
+        case ';':
+            one = S_SEMICOLON;
+            break;
+        case '(':
+            one = S_LEFT;
+            break;
+        case ')':
+            one = S_RIGHT;
+            break;
+        case '[':
+            one = S_BEGSUB;
+            break;
+        case ']':
+            one = S_ENDSUB;
+            break;
+        case '"':
+            one = S_QUOTE;
+            break;
         }
         if (two >= 0) {
             sym = two, pos += 2;

@@ -36,10 +36,7 @@ struct text {
 
 // Letter followed by the combining low line U+0332 (UTF-8 CC B2): an
 // underlined letter, as word delimiters are printed in publications.
-bool underlined(const text &t, size_t k)
-{
-    return is_letter(t.at(k)) && t.at(k + 1) == 0xCC && t.at(k + 2) == 0xB2;
-}
+bool underlined(const text &t, size_t k) { return is_letter(t.at(k)) && t.at(k + 1) == 0xCC && t.at(k + 2) == 0xB2; }
 
 // Words that begin a program or a precompiled procedure.
 const char *const first_words[] = {"begin", "comment", "procedure", "real", "integer", "boolean"};
@@ -82,7 +79,7 @@ kind classify(text &t)
         while (t.at(after) == ' ' || t.at(after) == '\t')
             after++;
         if (t.at(after) == ':' && t.at(after + 1) != '=') {
-            t.i = after + 1;   // a label: look at what follows it
+            t.i = after + 1; // a label: look at what follows it
             continue;
         }
         bool capitals = true;

@@ -8,13 +8,63 @@ namespace scanner {
 
 // Basic symbols; delimiter tokens carry the same codes.
 enum {
-    S_EOF, S_LETTER, S_DIGIT, S_PLUS, S_MINUS, S_TIMES, S_SLASH, S_INTDIV, S_POWER,
-    S_LESS, S_NOTGREATER, S_EQUAL, S_NOTLESS, S_GREATER, S_NOTEQUAL, S_EQUIV, S_IMPL,
-    S_OR, S_AND, S_NOT, S_COMMA, S_POINT, S_TEN, S_COLON, S_SEMICOLON, S_ASSIGN,
-    S_LEFT, S_RIGHT, S_BEGSUB, S_ENDSUB, S_QUOTE, S_UNUSED_31,
-    S_ARRAY, S_BEGIN, S_BOOLEAN, S_CODE, S_COMMENT, S_DO, S_ELSE, S_END, S_FALSE,
-    S_FOR, S_GOTO, S_IF, S_INTEGER, S_LABEL, S_OWN, S_PROCEDURE, S_REAL, S_STEP,
-    S_STRING, S_SWITCH, S_THEN, S_TRUE, S_UNTIL, S_VALUE, S_WHILE
+    S_EOF,
+    S_LETTER,
+    S_DIGIT,
+    S_PLUS,
+    S_MINUS,
+    S_TIMES,
+    S_SLASH,
+    S_INTDIV,
+    S_POWER,
+    S_LESS,
+    S_NOTGREATER,
+    S_EQUAL,
+    S_NOTLESS,
+    S_GREATER,
+    S_NOTEQUAL,
+    S_EQUIV,
+    S_IMPL,
+    S_OR,
+    S_AND,
+    S_NOT,
+    S_COMMA,
+    S_POINT,
+    S_TEN,
+    S_COLON,
+    S_SEMICOLON,
+    S_ASSIGN,
+    S_LEFT,
+    S_RIGHT,
+    S_BEGSUB,
+    S_ENDSUB,
+    S_QUOTE,
+    S_UNUSED_31,
+    S_ARRAY,
+    S_BEGIN,
+    S_BOOLEAN,
+    S_CODE,
+    S_COMMENT,
+    S_DO,
+    S_ELSE,
+    S_END,
+    S_FALSE,
+    S_FOR,
+    S_GOTO,
+    S_IF,
+    S_INTEGER,
+    S_LABEL,
+    S_OWN,
+    S_PROCEDURE,
+    S_REAL,
+    S_STEP,
+    S_STRING,
+    S_SWITCH,
+    S_THEN,
+    S_TRUE,
+    S_UNTIL,
+    S_VALUE,
+    S_WHILE
 };
 static_assert(S_ARRAY == 32 && S_WHILE == 56);
 
@@ -22,6 +72,7 @@ static_assert(S_ARRAY == 32 && S_WHILE == 56);
 enum { T_UNDEF, T_IDENT, T_INT, T_REAL, T_FALSE, T_TRUE, T_STRING, T_DELIM };
 
 // ---- source lines and basic symbols ----
+const int eof_mark = 0x1A; // the character that stands for the end of the file in line_buf
 // Character classes (ASCII).
 inline bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
@@ -33,10 +84,10 @@ extern int pos;
 extern int line_num;
 extern int sym, sym_char;
 
-void set_input(FILE *in);   // the input stream of the run
-void rewind_input();        // back to the start for the second pass
+void set_input(FILE *in); // the input stream of the run
+void rewind_input();      // back to the start for the second pass
 void close_input();
-std::string peek_input(long n);   // up to n characters from the start, not consumed
+std::string peek_input(long n); // up to n characters from the start, not consumed
 // A program in another representation of Algol 60 ends the run with one
 // message that names the converter that reads it.
 void check_representation();
@@ -53,7 +104,7 @@ struct token {
     char *image;
 };
 
-extern struct token token[3];   // previous, current, look-ahead
+extern struct token token[3]; // previous, current, look-ahead
 extern int image_cap;
 
 void init_scanner();
@@ -68,6 +119,11 @@ inline const char *t_image() { return token[1].image; }
 inline int t_line() { return token[1].line; }
 // The look-ahead token is the delimiter s.
 inline bool next_delim(int s) { return token[2].code == T_DELIM && token[2].delim == s; }
+
+// The check of an expected delimiter: when the current token is s it is
+// taken; otherwise the message, if one is given, is reported and nothing is
+// taken.  Tells whether s was there.
+bool take(int s, const char *message = nullptr);
 
 // The standard spelling of a delimiter (its token image).
 const char *delim_image(int s);

@@ -13,21 +13,19 @@ struct token token[3];
 int image_cap = 100;
 
 static const char *const images[] = {
-    "eof", "?", "?", "+", "-", "*", "/", "%", "^", "<", "<=", "=", ">=", ">", "!=", "==", "->",
-    "|", "&", "!", ",", ".", "#", ":", ";", ":=", "(", ")", "[", "]", "\"", "?",
-    "array", "begin", "Boolean", "code", "comment", "do", "else", "end", "false", "for", "go to",
-    "if", "integer", "label", "own", "procedure", "real", "step", "string", "switch", "then",
-    "true", "until", "value", "while",
+    "eof",    "?",      "?",     "+",     "-",       "*",     "/",       "%",         "^",    "<",
+    "<=",     "=",      ">=",    ">",     "!=",      "==",    "->",      "|",         "&",    "!",
+    ",",      ".",      "#",     ":",     ";",       ":=",    "(",       ")",         "[",    "]",
+    "\"",     "?",      "array", "begin", "Boolean", "code",  "comment", "do",        "else", "end",
+    "false",  "for",    "go to", "if",    "integer", "label", "own",     "procedure", "real", "step",
+    "string", "switch", "then",  "true",  "until",   "value", "while",
 };
 static_assert(std::size(images) == S_WHILE + 1);
 
 static const char *const listing_words[] = {"???", "ident", "int", "real", "false", "true", "string", "delim"};
 static_assert(std::size(listing_words) == T_DELIM + 1);
 
-const char *delim_image(int s)
-{
-    return s >= 0 && s <= S_WHILE ? images[s] : "?";
-}
+const char *delim_image(int s) { return s >= 0 && s <= S_WHILE ? images[s] : "?"; }
 
 static void set_image(int k, const char *text)
 {
@@ -73,10 +71,7 @@ static bool cut_image(int k)
     return true;
 }
 
-static bool is_comment_word(int s)
-{
-    return s == S_LETTER || s == S_DIGIT || s == S_TRUE || s == S_FALSE;
-}
+static bool is_comment_word(int s) { return s == S_LETTER || s == S_DIGIT || s == S_TRUE || s == S_FALSE; }
 
 // The characters of a string, up to its closing quote; adjacent strings
 // separated only by white space join into one token.
@@ -86,7 +81,7 @@ static void scan_string(int k)
     add_char(k, '"');
     for (;;) {
         int c = (unsigned char)line_buf[pos];
-        if (c == 0x1A) {
+        if (c == eof_mark) {
             error("unexpected eof within string");
             break;
         }
@@ -108,7 +103,7 @@ static void scan_string(int k)
         }
         if (c == '\\') {
             int next = (unsigned char)line_buf[pos + 1];
-            if (next == '\0' || next == 0x1A) {
+            if (next == '\0' || next == eof_mark) {
                 error("invalid use of backslash within string");
                 pos++;
                 continue;
@@ -125,27 +120,27 @@ static void scan_string(int k)
     read_symbol();
 }
 
-static void read_token(int k)
+// A comment after `end' runs up to the next `;', `else' or `end'.
+static void skip_end_comment(const struct token &prev)
 {
-    ensure_text(k == 1 || (k == 2 && token[2].code == T_UNDEF),
-                "k == 1 || (k == 2 && token[2].code == T_UNDEF)");
-    const struct token &prev = token[k - 1];
-restart:
-    // a comment after `end' runs up to the next `;', `else' or `end'
-    if (prev.code == T_DELIM && prev.delim == S_END &&
-        sym != S_EOF && sym != S_SEMICOLON && sym != S_ELSE && sym != S_END) {
-        bool warned = false;
-        while (sym != S_SEMICOLON && sym != S_ELSE && sym != S_END && sym != S_EOF) {
-            if (!warned && !is_comment_word(sym)) {
-                warning("comment sequence following `end' contains delimiter(s)");
-                warned = true;
-            }
-            read_symbol();
+    if (!(prev.code == T_DELIM && prev.delim == S_END) || sym == S_EOF || sym == S_SEMICOLON || sym == S_ELSE ||
+        sym == S_END)
+        return;
+    bool warned = false;
+    while (sym != S_SEMICOLON && sym != S_ELSE && sym != S_END && sym != S_EOF) {
+        if (!warned && !is_comment_word(sym)) {
+            warning("comment sequence following `end' contains delimiter(s)");
+            warned = true;
         }
-        if (sym == S_EOF)
-            warning("comment sequence following `end' terminated by eof");
+        read_symbol();
     }
-    // comments introduced by `comment' run up to the next `;'
+    if (sym == S_EOF)
+        warning("comment sequence following `end' terminated by eof");
+}
+
+// Comments introduced by `comment' run up to the next `;'.
+static void skip_comments(const struct token &prev)
+{
     bool warned_start = false;
     while (sym == S_COMMENT) {
         bool after_eof = prev.code == T_DELIM && prev.delim == S_EOF;
@@ -158,7 +153,7 @@ restart:
             error("delimiter `comment' in invalid position");
         for (;;) {
             int c = skip_blanks();
-            if (c == 0x1A) {
+            if (c == eof_mark) {
                 error("comment sequence following `comment' terminated by eof");
                 break;
             }
@@ -168,83 +163,114 @@ restart:
         }
         read_symbol();
     }
+}
 
+// identifier: letter { letter | digit }
+static void scan_identifier(int k)
+{
     struct token &t = token[k];
-    t.line = line_num, t.code = T_UNDEF, t.delim = 0;
-    set_image(k, "");
-    switch (sym) {
-    case S_LETTER:
-        t.code = T_IDENT;
-        while (sym == S_LETTER || sym == S_DIGIT) {
-            add_char(k, sym_char);
-            read_symbol();
-        }
-        if (cut_image(k))
-            error("identifier `%s...' too long", t.image);
-        break;
-    case S_DIGIT:
-    case S_POINT:
-    case S_TEN:
-        if (sym == S_DIGIT) {
-            t.code = T_INT;
-            add_digits(k);
-            if (sym == S_POINT) {
-                t.code = T_REAL;
-                add_char(k, '.');
-                read_symbol();
-                if (sym != S_DIGIT)
-                    error("real constant `%s' incomplete", t.image);
-                add_digits(k);
-            }
-        } else if (sym == S_POINT) {
+    t.code = T_IDENT;
+    while (sym == S_LETTER || sym == S_DIGIT) {
+        add_char(k, sym_char);
+        read_symbol();
+    }
+    if (cut_image(k))
+        error("identifier `%s...' too long", t.image);
+}
+
+// unsigned number: integer [ . digits ] [ # [+|-] digits ] | . digits [...] | # [+|-] digits
+// False when the symbols make no number: they are reported and the scan
+// starts again after them.
+static bool scan_number(int k)
+{
+    struct token &t = token[k];
+    if (sym == S_DIGIT) {
+        t.code = T_INT;
+        add_digits(k);
+        if (sym == S_POINT) {
             t.code = T_REAL;
             add_char(k, '.');
             read_symbol();
-            if (sym != S_DIGIT) {
-                error("invalid use of period");
-                goto restart;
-            }
-            add_digits(k);
-        }
-        if (sym == S_TEN) {
-            bool first = t.len == 0;
-            t.code = T_REAL;
-            add_char(k, '#');
-            read_symbol();
-            if (first && sym != S_DIGIT && sym != S_PLUS && sym != S_MINUS) {
-                error("invalid use of subscripted ten");
-                goto restart;
-            }
-            if (sym == S_PLUS || sym == S_MINUS) {
-                add_char(k, sym == S_PLUS ? '+' : '-');
-                read_symbol();
-            }
             if (sym != S_DIGIT)
                 error("real constant `%s' incomplete", t.image);
             add_digits(k);
         }
-        if (cut_image(k))
-            error("constant `%s...' too long", t.image);
-        break;
+    } else if (sym == S_POINT) {
+        t.code = T_REAL;
+        add_char(k, '.');
+        read_symbol();
+        if (sym != S_DIGIT) {
+            error("invalid use of period");
+            return false;
+        }
+        add_digits(k);
+    }
+    if (sym == S_TEN) {
+        bool first = t.len == 0;
+        t.code = T_REAL;
+        add_char(k, '#');
+        read_symbol();
+        if (first && sym != S_DIGIT && sym != S_PLUS && sym != S_MINUS) {
+            error("invalid use of subscripted ten");
+            return false;
+        }
+        if (sym == S_PLUS || sym == S_MINUS) {
+            add_char(k, sym == S_PLUS ? '+' : '-');
+            read_symbol();
+        }
+        if (sym != S_DIGIT)
+            error("real constant `%s' incomplete", t.image);
+        add_digits(k);
+    }
+    if (cut_image(k))
+        error("constant `%s...' too long", t.image);
+    return true;
+}
+
+// Scans the token that begins at sym into token[k].  False when the
+// symbols make no token: they are reported, and the scan starts again.
+static bool scan(int k)
+{
+    struct token &t = token[k];
+    switch (sym) {
+    case S_LETTER:
+        scan_identifier(k);
+        return true;
+    case S_DIGIT:
+    case S_POINT:
+    case S_TEN:
+        return scan_number(k);
     case S_QUOTE:
         scan_string(k);
-        break;
+        return true;
     case S_FALSE:
     case S_TRUE:
         t.code = sym == S_FALSE ? T_FALSE : T_TRUE;
         set_image(k, sym == S_FALSE ? "false" : "true");
         read_symbol();
-        break;
-    default:
-        ensure_text(sym >= 0 && sym <= S_WHILE && sym != S_LETTER && sym != S_DIGIT && sym != S_POINT &&
-                        sym != S_TEN && sym != S_QUOTE && sym != S_COMMENT && sym != S_UNUSED_31,
-                    "symbol != symbol");
-        t.code = T_DELIM;
-        t.delim = sym;
-        set_image(k, images[sym]);
-        read_symbol();
-        break;
+        return true;
     }
+    ensure(sym >= 0 && sym <= S_WHILE && sym != S_COMMENT && sym != S_UNUSED_31, "symbol != symbol");
+    t.code = T_DELIM;
+    t.delim = sym;
+    set_image(k, images[sym]);
+    read_symbol();
+    return true;
+}
+
+// Reads token[k], after the comments that precede it; the symbol after it
+// is read.
+static void read_token(int k)
+{
+    ensure(k == 1 || (k == 2 && token[2].code == T_UNDEF));
+    const struct token &prev = token[k - 1];
+    struct token &t = token[k];
+    do {
+        skip_end_comment(prev);
+        skip_comments(prev);
+        t.line = line_num, t.code = T_UNDEF, t.delim = 0;
+        set_image(k, "");
+    } while (!scan(k));
     if (debug && first_pass)
         std::fprintf(out_stream, "%6d: %-6s |%s|\n", t.line, listing_words[t.code], t.image);
 }
@@ -293,8 +319,13 @@ int is_declarator()
     if (t_code() != T_DELIM)
         return 0;
     switch (token[1].delim) {
-    case S_ARRAY: case S_BOOLEAN: case S_INTEGER: case S_OWN:
-    case S_PROCEDURE: case S_REAL: case S_SWITCH:
+    case S_ARRAY:
+    case S_BOOLEAN:
+    case S_INTEGER:
+    case S_OWN:
+    case S_PROCEDURE:
+    case S_REAL:
+    case S_SWITCH:
         return 1;
     }
     return 0;
@@ -314,22 +345,27 @@ int param_delim()
     if (token[2].code != T_IDENT)
         return 0;
     get_token();
-    ensure_text(t_code() == T_IDENT, "t_code == T_IDENT");
+    ensure(t_code() == T_IDENT, "t_code == T_IDENT");
     for (const char *p = t_image(); *p; p++)
         if (!((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z'))) {
             error("invalid letter string in parameter delimiter");
             break;
         }
     get_token();
-    if (t_delim(S_COLON))
-        get_token();
-    else
-        error("missing colon in parameter delimiter");
-    if (t_delim(S_LEFT))
-        get_token();
-    else
-        error("missing left parenthesis in parameter delimiter");
+    take(S_COLON, "missing colon in parameter delimiter");
+    take(S_LEFT, "missing left parenthesis in parameter delimiter");
     return 1;
+}
+
+bool take(int s, const char *message)
+{
+    if (t_delim(s)) {
+        get_token();
+        return true;
+    }
+    if (message)
+        driver::error("%s", message);
+    return false;
 }
 
 } // namespace scanner

@@ -20,13 +20,13 @@ namespace {
 // One left part, as the C text that stores into it is built.
 struct left_part {
     enum { PLAIN, BY_NAME, SUBSCRIPTED, NONE } kind;
-    code *text;       // PLAIN: the prefix "x = "; BY_NAME: the thunk call; SUBSCRIPTED: the lvalue
+    code *text; // PLAIN: the prefix "x = "; BY_NAME: the thunk call; SUBSCRIPTED: the lvalue
     int type;
 };
 
 struct assignment_parts {
-    std::vector<left_part> dests;   // innermost (rightmost) first
-    expr *value = nullptr;          // the assigned expression
+    std::vector<left_part> dests; // innermost (rightmost) first
+    expr *value = nullptr;        // the assigned expression
 };
 
 bool inside_own_body(const ident *proc)
@@ -55,6 +55,100 @@ bool types_agree(int D, int rest_type, bool rest, expr *value)
     return value->type == D;
 }
 
+int left_parts(assignment_parts &a, int nested, bool *is_left_part);
+
+// An expression at the start of a left part: a subscripted variable
+// followed by `:=', or the assigned expression.
+static int expression_part(assignment_parts &a, int nested, bool *is_left_part)
+{
+    expr *e = expression();
+    if (!t_delim(S_ASSIGN)) {
+        *is_left_part = false;
+        a.value = e;
+        if (!second_pass)
+            return 0;
+        if (!nested)
+            error("invalid use of expression");
+        else if (e->type != F_REAL && e->type != F_INT && e->type != F_BOOL) {
+            error("invalid type of assigned expression in assignment statement");
+            e->type = F_REAL;
+        }
+        return e->type;
+    }
+    if (second_pass && e->lval == 0)
+        error("invalid use of delimiter `:=' after expression in assignment statement");
+    get_token();
+    bool rest;
+    int t = left_parts(a, 1, &rest);
+    *is_left_part = true;
+    if (!second_pass)
+        return 0;
+    if (!types_agree(e->type, t, rest, a.value))
+        error("type of destination in left part of assignment statement incompatible with type of assigned "
+              "expression");
+    e->lval = 1;
+    a.dests.push_back({left_part::SUBSCRIPTED, e, e->type});
+    return e->type;
+}
+
+// The kinds of identifier that cannot be assigned to.
+static void check_destination(const ident *id)
+{
+    const char *n = id->name;
+    if (id->flags & F_LABEL)
+        error("invalid use of label `%s' in left part of assignment statement", n);
+    else if (id->flags & F_ARRAY)
+        error("invalid use of array identifier `%s' in left part of assignment statement", n);
+    else if (id->flags & F_SWITCH)
+        error("invalid use of switch identifier `%s' in left part of assignment statement", n);
+    else if (id->flags & F_STRING)
+        error("invalid use of formal string `%s' in left part of assignment statement", n);
+    else if (id->flags & F_PROC) {
+        if (!inside_own_body(id))
+            error("invalid assignment to procedure identifier `%s' outside procedure declaration body", n);
+        if (type_of(id->flags) == 0)
+            error("invalid use of typeless procedure identifier `%s' in left part of assignment statement", n);
+    }
+}
+
+// The destination text of a variable or function value.
+static void identifier_destination(assignment_parts &a, ident *id, int D)
+{
+    int L = ident_level(id), s = id->block->seqn;
+    code *text;
+    int kind = kind_of(id->flags);
+    if (kind == K_PROC && D == 0)
+        kind = -1; // a typeless procedure has no value
+    switch (kind) {
+    case K_SIMPLE:
+    case K_VALUE:
+        text = new_code();
+        append(text, "dsa_%d->%s_%d = ", L, id->name, s);
+        text->assigned = id;
+        a.dests.push_back({left_part::PLAIN, text, D});
+        break;
+    case K_OWN:
+        text = new_code();
+        append(text, "%s_%d = ", id->name, s);
+        text->assigned = id;
+        a.dests.push_back({left_part::PLAIN, text, D});
+        break;
+    case K_PROC:
+        // the value of a function designator, inside its body
+        text = new_code();
+        append(text, "dsa_%d->retval.u.%s = ", L + 1, runtime_names::desc_field(D, 0));
+        a.dests.push_back({left_part::PLAIN, text, D});
+        break;
+    case K_NAME:
+        a.dests.push_back({left_part::BY_NAME, call_thunk(id), D});
+        break;
+    default:
+        // an invalid destination, already reported: nothing is stored
+        a.dests.push_back({left_part::NONE, nullptr, D});
+        break;
+    }
+}
+
 // left part list: one left part followed by the rest, or (nested) the
 // assigned expression.  Returns the type of what this level yields and
 // tells whether it was a left part.
@@ -65,55 +159,12 @@ int left_parts(assignment_parts &a, int nested, bool *is_left_part)
         look_ahead();
         ident_dest = next_delim(S_ASSIGN);
     }
-    if (!ident_dest) {
-        expr *e = expression();
-        if (!t_delim(S_ASSIGN)) {
-            *is_left_part = false;
-            a.value = e;
-            if (!second_pass)
-                return 0;
-            if (!nested)
-                error("invalid use of expression");
-            else if (e->type != F_REAL && e->type != F_INT && e->type != F_BOOL) {
-                error("invalid type of assigned expression in assignment statement");
-                e->type = F_REAL;
-            }
-            return e->type;
-        }
-        if (second_pass && e->lval == 0)
-            error("invalid use of delimiter `:=' after expression in assignment statement");
-        get_token();
-        bool rest;
-        int t = left_parts(a, 1, &rest);
-        *is_left_part = true;
-        if (!second_pass)
-            return 0;
-        if (!types_agree(e->type, t, rest, a.value))
-            error("type of destination in left part of assignment statement incompatible with type of assigned "
-                  "expression");
-        e->lval = 1;
-        a.dests.push_back({left_part::SUBSCRIPTED, e, e->type});
-        return e->type;
-    }
+    if (!ident_dest)
+        return expression_part(a, nested, is_left_part);
 
     ident *id = look_up(t_image(), 0, t_line());
-    if (second_pass) {
-        const char *n = id->name;
-        if (id->flags & F_LABEL)
-            error("invalid use of label `%s' in left part of assignment statement", n);
-        else if (id->flags & F_ARRAY)
-            error("invalid use of array identifier `%s' in left part of assignment statement", n);
-        else if (id->flags & F_SWITCH)
-            error("invalid use of switch identifier `%s' in left part of assignment statement", n);
-        else if (id->flags & F_STRING)
-            error("invalid use of formal string `%s' in left part of assignment statement", n);
-        else if (id->flags & F_PROC) {
-            if (!inside_own_body(id))
-                error("invalid assignment to procedure identifier `%s' outside procedure declaration body", n);
-            if ((id->flags & 7) == 0)
-                error("invalid use of typeless procedure identifier `%s' in left part of assignment statement", n);
-        }
-    }
+    if (second_pass)
+        check_destination(id);
     get_token();
     get_token();
     bool rest;
@@ -121,39 +172,20 @@ int left_parts(assignment_parts &a, int nested, bool *is_left_part)
     *is_left_part = true;
     if (!second_pass)
         return 0;
-    int D = id->flags & 7;
+    int D = type_of(id->flags);
     if (!types_agree(D, t, rest, a.value))
         error("type of identifier `%s' in left part of assignment statement incompatible with type of assigned "
               "expression",
               id->name);
-    int L = ident_level(id), s = id->block->seqn;
-    code *text;
-    switch (id->flags) {
-    case 0x001: case 0x002: case 0x004:
-    case 0x101: case 0x102: case 0x104:
-        text = new_code();
-        append(text, "dsa_%d->%s_%d = ", L, id->name, s);
-        a.dests.push_back({left_part::PLAIN, text, D});
-        break;
-    case 0x401: case 0x402: case 0x404:
-        text = new_code();
-        append(text, "%s_%d = ", id->name, s);
-        a.dests.push_back({left_part::PLAIN, text, D});
-        break;
-    case 0x041: case 0x042: case 0x044:
-        text = new_code();
-        append(text, "dsa_%d->retval.u.%s = ", L + 1, runtime_names::desc_field(D, 0));
-        a.dests.push_back({left_part::PLAIN, text, D});
-        break;
-    case 0x201: case 0x202: case 0x204:
-        a.dests.push_back({left_part::BY_NAME, call_thunk(id), D});
-        break;
-    default:
-        // an invalid destination, already reported: nothing is stored
-        a.dests.push_back({left_part::NONE, nullptr, D});
-        break;
-    }
+    identifier_destination(a, id, D);
     return D;
+}
+
+// The C text that names a simple variable: dsa_0->i_3, or i_3 when it is own.
+std::string c_name(const ident *x)
+{
+    std::string s = x->name + ("_" + std::to_string(x->block->seqn));
+    return x->flags & F_OWN ? s : "dsa_" + std::to_string(ident_level(x)) + "->" + s;
 }
 
 // Does the text name the variable whose C name is `name'?
@@ -174,21 +206,21 @@ bool names(const code *c, const std::string &name)
 // a subscript uses (a[i] := i := 2).
 bool order_matters(const assignment_parts &a)
 {
-    bool subscripted = false, calls = has_call(a.value);
+    bool subscripted = false, calls = a.value->calls;
     for (const auto &d : a.dests)
         if (d.kind == left_part::SUBSCRIPTED || d.kind == left_part::BY_NAME) {
             subscripted |= d.kind == left_part::SUBSCRIPTED;
-            calls |= has_call(d.text);
+            calls |= d.text->calls;
         }
     if (!subscripted)
         return false;
     if (calls)
         return true;
     for (const auto &v : a.dests) {
-        if (v.kind != left_part::PLAIN)
+        const ident *x = v.kind == left_part::PLAIN ? v.text->assigned : nullptr;
+        if (!x)
             continue;
-        std::string name(v.text->head->text);   // "dsa_0->i_3 = "
-        name.erase(name.find(' '));
+        std::string name = c_name(x);
         for (const auto &d : a.dests)
             if (d.kind == left_part::SUBSCRIPTED && names(d.text, name))
                 return true;
@@ -234,7 +266,7 @@ code *assignment()
     bool is_left_part;
     left_parts(a, 0, &is_left_part);
     if (!second_pass)
-        return nullptr;
+        return a.value; // the sink
 
     // Where the order matters, the locations of the subscripted left parts
     // are taken first, into pointers of a C block of their own.
@@ -247,8 +279,8 @@ code *assignment()
             if (d->kind != left_part::SUBSCRIPTED)
                 continue;
             n++;
-            append(pre, "      %s *_delta_%d = &(",
-                   runtime_names::by_type(d->type, "double", "int", "bool", "double"), n);
+            append(pre, "      %s *_delta_%d = &(", runtime_names::by_type(d->type, "double", "int", "bool", "double"),
+                   n);
             catenate(pre, d->text);
             append(pre, ");\n");
             d->text = new_code();

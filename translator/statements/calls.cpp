@@ -1,6 +1,7 @@
 // Function designators, procedure statements and actual parameters: every
 // actual parameter becomes a struct arg, expressions through thunks, and is
 // checked against the formal parameter it is passed to.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -25,19 +26,21 @@ static int constant_kind()
 {
     const char *s = t_image();
     switch (t_code()) {
-    case T_REAL: return std::strcmp(s, "0.0") == 0 || std::strcmp(s, ".0") == 0 ? K_REAL0
-                      : std::strcmp(s, "1.0") == 0 ? K_REAL1 : K_NONE;
-    case T_INT: return std::strcmp(s, "0") == 0 ? K_INT0 : std::strcmp(s, "1") == 0 ? K_INT1 : K_NONE;
-    case T_FALSE: return K_FALSE;
-    case T_TRUE: return K_TRUE;
+    case T_REAL:
+        return std::strcmp(s, "0.0") == 0 || std::strcmp(s, ".0") == 0 ? K_REAL0
+               : std::strcmp(s, "1.0") == 0                            ? K_REAL1
+                                                                       : K_NONE;
+    case T_INT:
+        return std::strcmp(s, "0") == 0 ? K_INT0 : std::strcmp(s, "1") == 0 ? K_INT1 : K_NONE;
+    case T_FALSE:
+        return K_FALSE;
+    case T_TRUE:
+        return K_TRUE;
     }
     return K_NONE;
 }
 
-static int constant_type()
-{
-    return t_code() == T_REAL ? F_REAL : t_code() == T_INT ? F_INT : F_BOOL;
-}
+static int constant_type() { return t_code() == T_REAL ? F_REAL : t_code() == T_INT ? F_INT : F_BOOL; }
 
 // Type agreement of an actual (a) with a formal (f) type code.
 static bool agree(int a, int f)
@@ -47,25 +50,36 @@ static bool agree(int a, int f)
     return a == f;
 }
 
-static bool is_simple_formal(const ident *f) { return (f->flags & ~(7 | F_BYVAL | F_BYNAME)) == 0; }
+static bool is_simple_formal(const ident *f) { return (f->flags & ~(F_TYPE | F_FORMAL)) == 0; }
 static const char *proc_name(const ident *formal) { return formal->block->proc->name; }
 static int proc_line(const ident *formal) { return formal->block->proc->decl_line; }
+
+// A conflict of an actual parameter with the formal parameter it is passed
+// to.  `what' says what the actual is and how it conflicts; a %s in it
+// stands for `actual'.  The rest of the message says where the formal is
+// specified (or, for the dimension and number of parameters that follow
+// from its uses, implied).
+static void conflict(const char *what, const char *actual, const ident *formal, const char *how = "specified")
+{
+    std::string head(std::strlen(what) + std::strlen(actual ? actual : ""), '\0');
+    std::snprintf(head.data(), head.size() + 1, what, actual);
+    head.resize(std::strlen(head.c_str()));
+    error("%s `%s' as %s in declaration of procedure `%s' beginning at line %d", head.c_str(), formal->name, how,
+          proc_name(formal), proc_line(formal));
+}
 
 // An expression (or lone constant) of type `type' passed for `formal'.
 static bool expression_conforms(int type, const ident *formal)
 {
     if (!formal)
         return true;
-    if ((formal->flags & ~(15 | F_BYVAL | F_BYNAME)) != 0) {
-        error("expression passed as actual parameter conflicts with kind of formal parameter `%s' as specified in "
-              "declaration of procedure `%s' beginning at line %d",
-              formal->name, proc_name(formal), proc_line(formal));
+    if ((formal->flags & ~(F_EXPR_TYPE | F_FORMAL)) != 0) {
+        conflict("expression passed as actual parameter conflicts with kind of formal parameter", nullptr, formal);
         return false;
     }
-    if (!agree(type, formal->flags & 15)) {
-        error("type of expression passed as actual parameter conflicts with type of formal parameter `%s' as "
-              "specified in declaration of procedure `%s' beginning at line %d",
-              formal->name, proc_name(formal), proc_line(formal));
+    if (!agree(type, formal->flags & F_EXPR_TYPE)) {
+        conflict("type of expression passed as actual parameter conflicts with type of formal parameter", nullptr,
+                 formal);
         return false;
     }
     return true;
@@ -114,119 +128,141 @@ static int make_thunk(expr *e, int line, bool lone)
     append(t, "      return res;\n");
     append(t, "}\n");
     append(t, "\n");
-    catenate(out_code, t);
+    emit(t);
     return n;
 }
 
+// A simple parameter called by name, passed on as it is.
+static bool name_argument(code *r, const ident *id, const ident *formal)
+{
+    if (formal && !is_simple_formal(formal)) {
+        conflict("formal parameter `%s' called by name and passed as actual parameter conflicts with kind of formal "
+                 "parameter",
+                 id->name, formal);
+        return false;
+    }
+    if (formal && !agree(type_of(id->flags), type_of(formal->flags))) {
+        conflict("type of formal parameter `%s' called by name and passed as actual parameter conflicts with type of "
+                 "formal parameter",
+                 id->name, formal);
+        return false;
+    }
+    append(r, "dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
+    return true;
+}
+
+static bool array_argument(code *r, const ident *id, const ident *formal)
+{
+    if (formal && !(formal->flags & F_ARRAY)) {
+        conflict("array `%s' passed as actual parameter conflicts with kind of formal parameter", id->name, formal);
+        return false;
+    }
+    if (formal) {
+        int a = type_of(id->flags), f = type_of(formal->flags);
+        // a copy made for a value parameter converts between real and integer
+        if (!(a == f || ((formal->flags & F_BYVAL) && (a == F_BOOL) == (f == F_BOOL)))) {
+            conflict("type of array `%s' passed as actual parameter conflicts with type of formal array", id->name,
+                     formal);
+            return false;
+        }
+        if (id->dim != -1 && formal->dim != -1 && id->dim != formal->dim) {
+            conflict("dimension of array `%s' passed as actual parameter not equal to dimension of formal array",
+                     id->name, formal, "implied");
+            return false;
+        }
+    }
+    if (id->flags & F_OWN)
+        append(r, "make_arg(%s_%d", id->name, id->block->seqn);
+    else
+        append(r, "make_arg(dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
+    append(r, ", (void *)'%c')", runtime_names::letter(id->flags));
+    return true;
+}
+
+// A switch or procedure: a formal one passed on as it is, a declared one
+// with the environment it is called in.
+static void routine_argument(code *r, const ident *id)
+{
+    if (id->flags & F_BYNAME)
+        append(r, "dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
+    else
+        append(r, "make_arg((void *)%s_%d, dsa_%d)", id->name, id->block->seqn, current_level());
+}
+
+static bool switch_argument(code *r, const ident *id, const ident *formal)
+{
+    if (formal && !(formal->flags & F_SWITCH)) {
+        conflict("switch `%s' passed as actual parameter conflicts with kind of formal parameter", id->name, formal);
+        return false;
+    }
+    routine_argument(r, id);
+    return true;
+}
+
+// A procedure passed for a formal procedure, or, when it has no parameters
+// and a type, for a simple formal parameter (as a function designator).
+static bool procedure_argument(code *r, const ident *id, const ident *formal)
+{
+    int a = type_of(id->flags);
+    if (formal && (formal->flags & F_PROC)) {
+        int f = type_of(formal->flags);
+        if (f != 0 && !agree(a, f)) {
+            conflict("type of procedure `%s' passed as actual parameter conflicts with type of formal procedure",
+                     id->name, formal);
+            return false;
+        }
+        if (id->dim != -1 && formal->dim != -1 && id->dim != formal->dim) {
+            conflict("number of parameters of procedure `%s' passed as actual parameter not equal to number of "
+                     "parameters of formal procedure",
+                     id->name, formal, "implied");
+            return false;
+        }
+    } else if (formal && is_simple_formal(formal)) {
+        if (a == 0 || (id->dim != 0 && id->dim != -1)) {
+            conflict("procedure identifier `%s' that is not in itself a complete expression and passed as actual "
+                     "parameter conflicts with kind of formal parameter",
+                     id->name, formal);
+            return false;
+        }
+        if (!agree(a, type_of(formal->flags))) {
+            conflict("procedure identifier `%s' that is in itself a complete expression and passed as actual "
+                     "parameter conflicts with type of formal parameter",
+                     id->name, formal);
+            return false;
+        }
+    } else if (formal) {
+        conflict("procedure `%s' passed as actual parameter conflicts with kind of formal parameter", id->name, formal);
+        return false;
+    }
+    routine_argument(r, id);
+    return true;
+}
+
+static void string_formal_argument(code *r, const ident *id, const ident *formal)
+{
+    if (formal && !(formal->flags & F_STRING))
+        conflict("formal string passed as actual parameter conflicts with kind of formal parameter", nullptr, formal);
+    else
+        append(r, "make_arg(dsa_%d->%s_%d, NULL)", ident_level(id), id->name, id->block->seqn);
+}
+
 // An identifier actual parameter passed as it is (not through a thunk).
-// Returns false when it is an expression after all.
+// Returns false when it is an expression after all.  After a conflict, which
+// is reported, the argument is left empty.
 static bool identifier_argument(code *r, const ident *id, const ident *formal)
 {
-    int L = ident_level(id), s = id->block->seqn;
-    const char *name = id->name;
-    bool ok = true;
-    if (id->flags == 0x201 || id->flags == 0x202 || id->flags == 0x204) {
-        if (formal && !is_simple_formal(formal)) {
-            error("formal parameter `%s' called by name and passed as actual parameter conflicts with kind of formal "
-                  "parameter `%s' as specified in declaration of procedure `%s' beginning at line %d",
-                  name, formal->name, proc_name(formal), proc_line(formal));
-            ok = false;
-        } else if (formal && !agree(id->flags & 7, formal->flags & 7)) {
-            error("type of formal parameter `%s' called by name and passed as actual parameter conflicts with type of "
-                  "formal parameter `%s' as specified in declaration of procedure `%s' beginning at line %d",
-                  name, formal->name, proc_name(formal), proc_line(formal));
-            ok = false;
-        }
-        if (ok)
-            append(r, "dsa_%d->%s_%d", L, name, s);
-    } else if (id->flags & F_ARRAY) {
-        if (formal && !(formal->flags & F_ARRAY)) {
-            error("array `%s' passed as actual parameter conflicts with kind of formal parameter `%s' as specified in "
-                  "declaration of procedure `%s' beginning at line %d",
-                  name, formal->name, proc_name(formal), proc_line(formal));
-            ok = false;
-        } else if (formal) {
-            int a = id->flags & 7, f = formal->flags & 7;
-            bool types = a == f || ((formal->flags & F_BYVAL) && (a == F_BOOL) == (f == F_BOOL));
-            if (!types) {
-                error("type of array `%s' passed as actual parameter conflicts with type of formal array `%s' as "
-                      "specified in declaration of procedure `%s' beginning at line %d",
-                      name, formal->name, proc_name(formal), proc_line(formal));
-                ok = false;
-            } else if (id->dim != -1 && formal->dim != -1 && id->dim != formal->dim) {
-                error("dimension of array `%s' passed as actual parameter not equal to dimension of formal array `%s' "
-                      "as implied in declaration of procedure `%s' beginning at line %d",
-                      name, formal->name, proc_name(formal), proc_line(formal));
-                ok = false;
-            }
-        }
-        if (ok) {
-            if (id->flags & F_OWN)
-                append(r, "make_arg(%s_%d", name, s);
-            else
-                append(r, "make_arg(dsa_%d->%s_%d", L, name, s);
-            append(r, ", (void *)'%c')", runtime_names::letter(id->flags & 7));
-        }
-    } else if (id->flags & F_SWITCH) {
-        if (formal && !(formal->flags & F_SWITCH)) {
-            error("switch `%s' passed as actual parameter conflicts with kind of formal parameter `%s' as specified in "
-                  "declaration of procedure `%s' beginning at line %d",
-                  name, formal->name, proc_name(formal), proc_line(formal));
-            ok = false;
-        } else if (id->flags & F_BYNAME)
-            append(r, "dsa_%d->%s_%d", L, name, s);
-        else
-            append(r, "make_arg((void *)%s_%d, dsa_%d)", name, s, current_level());
-    } else if (id->flags & F_PROC) {
-        int a = id->flags & 7;
-        if (formal && (formal->flags & F_PROC)) {
-            int f = formal->flags & 7;
-            if (f != 0 && !agree(a, f)) {
-                error("type of procedure `%s' passed as actual parameter conflicts with type of formal procedure `%s' "
-                      "as specified in declaration of procedure `%s' beginning at line %d",
-                      name, formal->name, proc_name(formal), proc_line(formal));
-                ok = false;
-            } else if (id->dim != -1 && formal->dim != -1 && id->dim != formal->dim) {
-                error("number of parameters of procedure `%s' passed as actual parameter not equal to number of "
-                      "parameters of formal procedure `%s' as implied in declaration of procedure `%s' beginning at "
-                      "line %d",
-                      name, formal->name, proc_name(formal), proc_line(formal));
-                ok = false;
-            }
-        } else if (formal && is_simple_formal(formal)) {
-            if (a == 0 || (id->dim != 0 && id->dim != -1)) {
-                error("procedure identifier `%s' that is not in itself a complete expression and passed as actual "
-                      "parameter conflicts with kind of formal parameter `%s' as specified in declaration of "
-                      "procedure `%s' beginning at line %d",
-                      name, formal->name, proc_name(formal), proc_line(formal));
-                ok = false;
-            } else if (!agree(a, formal->flags & 7)) {
-                error("procedure identifier `%s' that is in itself a complete expression and passed as actual "
-                      "parameter conflicts with type of formal parameter `%s' as specified in declaration of "
-                      "procedure `%s' beginning at line %d",
-                      name, formal->name, proc_name(formal), proc_line(formal));
-                ok = false;
-            }
-        } else if (formal) {
-            error("procedure `%s' passed as actual parameter conflicts with kind of formal parameter `%s' as specified "
-                  "in declaration of procedure `%s' beginning at line %d",
-                  name, formal->name, proc_name(formal), proc_line(formal));
-            ok = false;
-        }
-        if (ok) {
-            if (id->flags & F_BYNAME)
-                append(r, "dsa_%d->%s_%d", L, name, s);
-            else
-                append(r, "make_arg((void *)%s_%d, dsa_%d)", name, s, current_level());
-        }
-    } else if (id->flags & F_STRING) {
-        if (formal && !(formal->flags & F_STRING))
-            error("formal string passed as actual parameter conflicts with kind of formal parameter `%s' as specified "
-                  "in declaration of procedure `%s' beginning at line %d",
-                  formal->name, proc_name(formal), proc_line(formal));
-        else
-            append(r, "make_arg(dsa_%d->%s_%d, NULL)", L, name, s);
-    } else
+    int kind = kind_of(id->flags);
+    if (kind == K_NAME)
+        name_argument(r, id, formal);
+    else if (id->flags & F_ARRAY)
+        array_argument(r, id, formal);
+    else if (id->flags & F_SWITCH)
+        switch_argument(r, id, formal);
+    else if (id->flags & F_PROC)
+        procedure_argument(r, id, formal);
+    else if (id->flags & F_STRING)
+        string_formal_argument(r, id, formal);
+    else
         return false;
     get_token();
     return true;
@@ -238,9 +274,7 @@ code *actual_parameter(const ident *formal)
     code *r = new_code();
     if (t_code() == T_STRING) {
         if (second_pass && formal && !(formal->flags & F_STRING))
-            error("string passed as actual parameter conflicts with kind of formal parameter `%s' as specified in "
-                  "declaration of procedure `%s' beginning at line %d",
-                  formal->name, proc_name(formal), proc_line(formal));
+            conflict("string passed as actual parameter conflicts with kind of formal parameter", nullptr, formal);
         else
             string_argument(r);
         get_token();
@@ -279,16 +313,40 @@ code *actual_parameter(const ident *formal)
     return r;
 }
 
+// ( actual parameter { parameter delimiter actual parameter } ), up to the
+// `)': each checked against its formal parameter when the procedure is
+// declared.  Returns the number of parameters.
+static int actual_parameter_list(code *r, const ident *id)
+{
+    const ident *formal = nullptr;
+    if (second_pass && (id->flags & F_PROC) && !(id->flags & F_BYNAME))
+        formal = find_proc_block(id)->first;
+    get_token();
+    int n = 0;
+    for (;;) {
+        n++;
+        catenate(r, actual_parameter(formal));
+        if (!param_delim())
+            break;
+        append(r, ", ");
+        if (formal)
+            formal = formal->next;
+    }
+    if (!t_delim(S_RIGHT))
+        error("missing right parenthesis after actual parameter list");
+    return n;
+}
+
 // function designator, procedure statement:
 //   procedure identifier [ ( actual parameter { parameter delimiter actual parameter } ) ]
 expr *procedure_call(int stmt)
 {
     expr *r = new_code();
-    ensure_text(t_code() == T_IDENT, "t_code == T_IDENT");
+    ensure(t_code() == T_IDENT, "t_code == T_IDENT");
     ident *id = look_up(t_image(), 0, t_line());
     int L = ident_level(id), s = id->block->seqn;
     if (second_pass) {
-        int type = id->flags & 7;
+        int type = type_of(id->flags);
         if (!(id->flags & F_PROC))
             error("invalid use of `%s' as procedure identifier", id->name);
         r->lval = 0;
@@ -303,27 +361,11 @@ expr *procedure_call(int stmt)
                    id->name, s);
         else
             append(r, "(global_dsa = (void *)dsa_%d, %s_%d(", current_level(), id->name, s);
+        r->calls = true;
     }
     get_token();
-    int n = 0;
     bool list = t_delim(S_LEFT);
-    if (list) {
-        const ident *formal = nullptr;
-        if (second_pass && (id->flags & F_PROC) && !(id->flags & F_BYNAME))
-            formal = find_proc_block(id)->first;
-        get_token();
-        for (;;) {
-            n++;
-            catenate(r, actual_parameter(formal));
-            if (!param_delim())
-                break;
-            append(r, ", ");
-            if (formal)
-                formal = formal->next;
-        }
-        if (!t_delim(S_RIGHT))
-            error("missing right parenthesis after actual parameter list");
-    }
+    int n = list ? actual_parameter_list(r, id) : 0;
     if (id->dim == -1)
         id->dim = n;
     if (second_pass && (id->flags & F_PROC) && id->dim != n) {

@@ -143,7 +143,9 @@ static expr *simple_arith()
                 r->type = F_INT;
             }
             r->lval = 0;
+            bool number = r->constant;
             prepend(r, "%s", sign);
+            r->constant = number; // a signed number
         }
     } else
         r = term();
@@ -171,12 +173,18 @@ static expr *simple_arith()
 static const char *relation_function(int delim)
 {
     switch (delim) {
-    case S_LESS: return "less";
-    case S_NOTGREATER: return "notgreater";
-    case S_EQUAL: return "equal";
-    case S_NOTLESS: return "notless";
-    case S_GREATER: return "greater";
-    case S_NOTEQUAL: return "notequal";
+    case S_LESS:
+        return "less";
+    case S_NOTGREATER:
+        return "notgreater";
+    case S_EQUAL:
+        return "equal";
+    case S_NOTLESS:
+        return "notless";
+    case S_GREATER:
+        return "greater";
+    case S_NOTEQUAL:
+        return "notequal";
     }
     return nullptr;
 }
@@ -264,7 +272,7 @@ expr *simple_bool() { return bool_level(implication, S_EQUIV, "equiv"); }
 // if clause: if expression then
 expr *if_clause()
 {
-    ensure_text(t_delim(S_IF), "t_delim(S_IF)");
+    ensure(t_delim(S_IF));
     get_token();
     expr *c = expression();
     if (!t_delim(S_THEN))
@@ -284,10 +292,7 @@ expr *expression()
         return simple_bool();
     expr *c = if_clause();
     expr *a = simple_bool();
-    if (t_delim(S_ELSE))
-        get_token();
-    else
-        error("missing `else' delimiter");
+    take(S_ELSE, "missing `else' delimiter");
     expr *b = expression();
     if (second_pass) {
         if (a->type == F_INT && b->type == F_REAL)
@@ -342,24 +347,22 @@ expr *primary()
                 error("integer constant `%s' exceeds maxint", t_image());
             append(r, "%s", p);
             r->type = F_INT;
+            r->constant = true;
         }
         get_token();
         return r;
     case T_REAL:
         r = new_code();
-        if (second_pass) {
-            append(r, "%s", real_text(t_image()).c_str());
-            r->type = F_REAL;
-        }
+        append(r, "%s", real_text(t_image()).c_str());
+        r->type = F_REAL;
+        r->constant = true;
         get_token();
         return r;
     case T_TRUE:
     case T_FALSE:
         r = new_code();
-        if (second_pass) {
-            append(r, "%s", t_code() == T_TRUE ? "true" : "false");
-            r->type = F_BOOL;
-        }
+        append(r, "%s", t_code() == T_TRUE ? "true" : "false");
+        r->type = F_BOOL;
         get_token();
         return r;
     case T_STRING:
@@ -370,15 +373,10 @@ expr *primary()
         if (t_delim(S_LEFT)) {
             get_token();
             r = expression();
-            if (t_delim(S_RIGHT))
-                get_token();
-            else
-                error("missing right parenthesis after expression");
-            if (second_pass) {
-                r->lval = 0;
-                prepend(r, "(");
-                append(r, ")");
-            }
+            take(S_RIGHT, "missing right parenthesis after expression");
+            r->lval = 0;
+            prepend(r, "(");
+            append(r, ")");
             return r;
         }
         error("invalid use of delimiter `%s' as expression operand", t_image());
@@ -387,7 +385,7 @@ expr *primary()
     case T_IDENT:
         return variable();
     }
-    ensure_text(false, "t_code != t_code");
+    ensure(false, "t_code != t_code");
 }
 
 } // namespace stmt

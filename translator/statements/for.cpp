@@ -1,7 +1,5 @@
 // For statements: the for list is written in line with local labels, the
 // controlled statement once, as a function that every element calls.
-#include <cctype>
-#include <cstring>
 #include <string>
 
 #include "scanner/scanner.h"
@@ -20,6 +18,7 @@ static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F
 static void call_sigma(code *r, int n)
 {
     append(r, "      global_dsa = (void *)dsa_%d, _sigma_%d();\n", current_level(), n);
+    r->calls = true;
 }
 
 // The two step variables of a block, declared once for all its step-until
@@ -40,26 +39,72 @@ static void declare_step_variables()
     }
 }
 
-// Is the text a number, perhaps signed?  Such a step has the same value
-// whenever it is evaluated.
-static bool is_constant(const code *c)
-{
-    bool digits = false;
-    for (const segment *s = c->head; s; s = s->next)
-        for (const char *p = s->text; *p; p++) {
-            if (std::isdigit((unsigned char)*p))
-                digits = true;
-            else if (!std::strchr(".e+-", *p))
-                return false;
-        }
-    return digits;
-}
-
 static void store_step(code *r, const ident *teta, code *B)
 {
     append(r, "      dsa_%d->%s_%d = ", current_level(), teta->name, teta->block->seqn);
     catenate(r, B);
     append(r, ";\n");
+}
+
+// The test that ends a step-until element: (V - C) * sign(step) > 0, the
+// limit C parsed here.
+static void until_test(code *r, const ident *V, const ident *teta, int k)
+{
+    expr *C = expression();
+    if (!second_pass)
+        return;
+    bool real_v = V->flags & F_REAL;
+    if (real_v)
+        coerce_to_real(C);
+    else if (V->flags & F_INT)
+        coerce_to_int(C);
+    if (!arithmetic(C)) {
+        error("expression following `until' is not of arithmetic type");
+        C->type = F_REAL;
+    }
+    // an integer difference is taken in long long, where it cannot overflow
+    append(r, "%s", real_v ? "      if ((" : "      if (((long long)");
+    catenate(r, load_variable(V));
+    append(r, " - (");
+    catenate(r, C);
+    append(r, "%s", real_v ? ")) * (double)(" : ")) * (");
+    int L = current_level(), s = teta->block->seqn;
+    const char *t = teta->name;
+    if (teta->flags & F_REAL)
+        append(r, "dsa_%d->%s_%d < 0.0 ? -1 : dsa_%d->%s_%d > 0.0 ? +1 : 0", L, t, s, L, t, s);
+    else
+        append(r, "dsa_%d->%s_%d < 0 ? -1 : dsa_%d->%s_%d > 0 ? +1 : 0", L, t, s, L, t, s);
+    append(r, "%s", real_v ? ") > 0.0) " : ") > 0) ");
+    append(r, "goto _omega_%d;\n", k);
+}
+
+// V := step + V, where an integer increment past the range of integers ends
+// the element: the next value would lie beyond any limit.  The variable
+// keeps the last value, as it may, since after exhaustion it is undefined.
+static void increment(code *r, const ident *V, const ident *teta, int k)
+{
+    expr *step = new_code();
+    append(step, "dsa_%d->%s_%d", current_level(), teta->name, teta->block->seqn);
+    step->type = type_of(teta->flags);
+    if ((V->flags & F_REAL) && step->type == F_INT)
+        coerce_to_real(step);
+    else if ((V->flags & F_INT) && step->type == F_REAL)
+        coerce_to_int(step);
+    append(step, " + ");
+    catenate(step, load_variable(V));
+    if (!(V->flags & F_INT)) {
+        catenate(r, store_variable(V, step));
+        return;
+    }
+    prepend(step, "      { long long _next = (long long)");
+    append(step, ";\n");
+    append(step, "      if ((int)_next != _next) goto _omega_%d;\n", k);
+    catenate(r, step);
+    step = new_code();
+    append(step, "(int)_next");
+    step->type = F_INT;
+    catenate(r, store_variable(V, step));
+    append(r, "      }\n");
 }
 
 // step-until element: arithmetic expression step arithmetic expression until arithmetic expression
@@ -80,81 +125,29 @@ static void step_element(code *r, const ident *V, int n)
         if (!arithmetic(B))
             error("expression following `step' is not of arithmetic type");
         teta = look_up(B->type == F_INT ? "teta_i" : "teta_r", 0, 0);
-        ensure_text(teta != nullptr && teta->block == current, "teta != NULL && teta->block == current");
-        if (is_constant(B))
+        ensure(teta != NULL && teta->block == current);
+        if (B->constant)
             store_step(r, teta, B);
         else
             again = B;
-        k = ++label_count;
+        k = new_label();
         append(r, "_gamma_%d:\n", k);
         catenate(r, line_marker(t_line()));
         if (again)
             store_step(r, teta, copy_code(again));
     }
-    if (t_delim(S_UNTIL))
-        get_token();
-    else
-        error("missing `until' delimiter");
-    expr *C = expression();
-    if (second_pass) {
-        bool real_v = V->flags & F_REAL;
-        if (real_v)
-            coerce_to_real(C);
-        else if (V->flags & F_INT)
-            coerce_to_int(C);
-        if (!arithmetic(C)) {
-            error("expression following `until' is not of arithmetic type");
-            C->type = F_REAL;
-        }
-        // an integer difference is taken in long long, where it cannot overflow
-        append(r, "%s", real_v ? "      if ((" : "      if (((long long)");
-        catenate(r, load_variable(V));
-        append(r, " - (");
-        catenate(r, C);
-        append(r, "%s", real_v ? ")) * (double)(" : ")) * (");
-        int L = current_level(), s = teta->block->seqn;
-        const char *t = teta->name;
-        if (teta->flags & F_REAL)
-            append(r, "dsa_%d->%s_%d < 0.0 ? -1 : dsa_%d->%s_%d > 0.0 ? +1 : 0", L, t, s, L, t, s);
-        else
-            append(r, "dsa_%d->%s_%d < 0 ? -1 : dsa_%d->%s_%d > 0 ? +1 : 0", L, t, s, L, t, s);
-        append(r, "%s", real_v ? ") > 0.0) " : ") > 0) ");
-        append(r, "goto _omega_%d;\n", k);
-    }
+    take(S_UNTIL, "missing `until' delimiter");
+    until_test(r, V, teta, k);
     call_sigma(r, n);
     if (second_pass) {
         if (again)
             store_step(r, teta, again);
-        expr *step = new_code();
-        append(step, "dsa_%d->%s_%d", current_level(), teta->name, teta->block->seqn);
-        step->type = teta->flags & 7;
-        if ((V->flags & F_REAL) && step->type == F_INT)
-            coerce_to_real(step);
-        else if ((V->flags & F_INT) && step->type == F_REAL)
-            coerce_to_int(step);
-        append(step, " + ");
-        catenate(step, load_variable(V));
-        if (V->flags & F_INT) {
-            // An increment past the range of integers ends the element: the
-            // next value would lie beyond any limit.  The variable keeps the
-            // last value, as it may, since after exhaustion it is undefined.
-            prepend(step, "      { long long _next = (long long)");
-            append(step, ";\n");
-            append(step, "      if ((int)_next != _next) goto _omega_%d;\n", k);
-            catenate(r, step);
-            step = new_code();
-            append(step, "(int)_next");
-            step->type = F_INT;
-            catenate(r, store_variable(V, step));
-            append(r, "      }\n");
-        } else
-            catenate(r, store_variable(V, step));
+        increment(r, V, teta, k);
     }
     append(r, "      goto _gamma_%d;\n", k);
     append(r, "_omega_%d: /* element exhausted */\n", k);
 }
 
-// while element: arithmetic expression while Boolean expression
 static void while_element(code *r, int n, int k)
 {
     get_token();
@@ -173,14 +166,9 @@ static void while_element(code *r, int n, int k)
     append(r, "_omega_%d:\n", k);
 }
 
-// for statement: for variable := for list element { , for list element } do statement
-code *for_statement()
+// for variable :=  (the controlled variable, checked in the second pass)
+static ident *controlled_variable()
 {
-    code *r = new_code();
-    int n = second_pass ? ++sigma_count : 0;
-    ensure_text(t_delim(S_FOR), "t_delim(S_FOR)");
-    get_token();
-
     ident *V;
     if (t_code() == T_IDENT) {
         V = look_up(t_image(), 0, t_line());
@@ -196,17 +184,22 @@ code *for_statement()
     }
     if (t_delim(S_BEGSUB))
         error("subscripted controlled variable not allowed");
-    if (t_delim(S_ASSIGN))
-        get_token();
-    else
-        error("missing ':=' after controlled variable identifier");
+    take(S_ASSIGN, "missing ':=' after controlled variable identifier");
     if (second_pass) {
         if (V->flags & (F_LABEL | F_ARRAY | F_SWITCH | F_PROC | F_STRING))
             error("invalid use of identifier `%s' as controlled variable", V->name);
         else if (!(V->flags & (F_REAL | F_INT)))
             error("invalid type of controlled variable `%s'", V->name);
     }
+    return V;
+}
 
+// for list: for list element { , for list element }
+// for list element: arithmetic expression
+//                 | arithmetic expression step arithmetic expression until arithmetic expression
+//                 | arithmetic expression while Boolean expression
+static void for_list(code *r, const ident *V, int n)
+{
     for (;;) {
         catenate(r, line_marker(t_line()));
         expr *e = expression();
@@ -217,7 +210,7 @@ code *for_statement()
                 e->type = F_REAL;
             }
             if (t_delim(S_WHILE)) {
-                k = ++label_count;
+                k = new_label();
                 append(r, "_gamma_%d:\n", k);
                 catenate(r, line_marker(t_line()));
             }
@@ -231,22 +224,23 @@ code *for_statement()
             while_element(r, n, k);
         else {
             error("missing `do' delimiter after for list");
-            break;
+            return;
         }
-        if (t_delim(S_COMMA)) {
-            get_token();
+        if (take(S_COMMA))
             continue;
-        }
         if (!t_delim(S_DO))
             error("missing `do' delimiter after for list");
-        break;
+        return;
     }
+}
 
+// do statement: the function _sigma_n that the elements call
+static void sigma_function(int n)
+{
     int line = t_line();
     code *s = enter_block(nullptr, line);
     append(s, "      dsa_%d->new_top_%d = stack_top;\n", current_level(), block_level(current));
-    if (t_delim(S_DO))
-        get_token();
+    take(S_DO);
     catenate(s, labels());
     catenate(s, statement());
     catenate(s, leave_block());
@@ -259,7 +253,19 @@ code *for_statement()
     append(f, "      return;\n");
     append(f, "}\n");
     append(f, "\n");
-    catenate(out_code, f);
+    emit(f);
+}
+
+// for statement: for variable := for list do statement
+code *for_statement()
+{
+    code *r = new_code();
+    int n = second_pass ? ++sigma_count : 0;
+    ensure(t_delim(S_FOR));
+    get_token();
+    const ident *V = controlled_variable();
+    for_list(r, V, n);
+    sigma_function(n);
     return r;
 }
 

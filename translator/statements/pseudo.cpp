@@ -5,10 +5,15 @@
 #include <cstring>
 #include <string>
 
+#include "print_codes.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
 
 namespace stmt {
+
+// The codes of values are the expression types.
+static_assert((int)PRINT_REAL == decl::F_REAL && (int)PRINT_INT == decl::F_INT && (int)PRINT_BOOL == decl::F_BOOL &&
+              (int)PRINT_LABEL == decl::F_LABEL);
 
 using namespace driver;
 using namespace scanner;
@@ -25,7 +30,7 @@ static std::string string_text(const char *image)
             q++;
         s += *q++;
     }
-    ensure_text(*q, "*q");
+    ensure(*q);
     return s;
 }
 
@@ -53,6 +58,41 @@ static code *inline_statement()
     std::exit(1);
 }
 
+// One argument of print: its code, its name when it is a lone identifier
+// (or NULL), and its value.
+static void print_argument(code *r)
+{
+    bool lone_ident = false;
+    if (t_code() == T_IDENT) {
+        look_ahead();
+        lone_ident = next_delim(S_COMMA) || next_delim(S_RIGHT);
+    }
+    if (lone_ident) {
+        const ident *id = look_up(t_image(), 0, t_line());
+        std::string name = id->name;
+        if (id->flags & (F_ARRAY | F_STRING)) {
+            code *p = actual_parameter(nullptr);
+            append(r, ", 0x%04X, ", id->flags & F_ARRAY ? PRINT_ARRAY : PRINT_STRING);
+            append(r, "\"%s\", ", name.c_str());
+            catenate(r, p);
+        } else {
+            expr *p = expression();
+            append(r, ", 0x%04X, ", p->type);
+            append(r, "\"%s\", ", name.c_str());
+            catenate(r, p);
+        }
+    } else if (t_code() == T_STRING) {
+        append(r, ", 0x%04X, ", PRINT_STRING);
+        append(r, "NULL, ");
+        catenate(r, actual_parameter(nullptr));
+    } else {
+        expr *p = expression();
+        append(r, ", 0x%04X, ", p->type);
+        append(r, "NULL, ");
+        catenate(r, p);
+    }
+}
+
 // print ( argument { parameter delimiter argument } )
 static code *print_statement()
 {
@@ -65,43 +105,15 @@ static code *print_statement()
     code *r = new_code();
     append(r, "      print(???");
     char *place = code_place(r, '?');
-    ensure_text(place != nullptr, "place != NULL");
+    ensure(place != NULL);
     int count = 0;
     for (;;) {
-        bool lone_ident = false;
-        if (t_code() == T_IDENT) {
-            look_ahead();
-            lone_ident = next_delim(S_COMMA) || next_delim(S_RIGHT);
-        }
-        if (lone_ident) {
-            const ident *id = look_up(t_image(), 0, t_line());
-            std::string name = id->name;
-            if (id->flags & (F_ARRAY | F_STRING)) {
-                code *p = actual_parameter(nullptr);
-                append(r, ", 0x%04X, ", id->flags & F_ARRAY ? 0x10 : 0x80);
-                append(r, "\"%s\", ", name.c_str());
-                catenate(r, p);
-            } else {
-                expr *p = expression();
-                append(r, ", 0x%04X, ", p->type);
-                append(r, "\"%s\", ", name.c_str());
-                catenate(r, p);
-            }
-        } else if (t_code() == T_STRING) {
-            append(r, ", 0x%04X, ", 0x80);
-            append(r, "NULL, ");
-            catenate(r, actual_parameter(nullptr));
-        } else {
-            expr *p = expression();
-            append(r, ", 0x%04X, ", p->type);
-            append(r, "NULL, ");
-            catenate(r, p);
-        }
+        print_argument(r);
         count++;
         if (!param_delim())
             break;
     }
-    ensure_text(t_delim(S_RIGHT), "t_delim(S_RIGHT)");
+    ensure(t_delim(S_RIGHT));
     get_token();
     append(r, ");\n");
     if (count > 255) {

@@ -13,6 +13,9 @@ using namespace decl;
 
 int label_count = 0;
 
+// The number of a new pair of local labels _gamma_k and _omega_k.
+int new_label() { return ++label_count; }
+
 // labels: { (identifier | unsigned integer) : }, then the line marker
 code *labels()
 {
@@ -39,10 +42,7 @@ code *labels()
     return r;
 }
 
-static bool ends_statement()
-{
-    return t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END) || t_delim(S_EOF);
-}
+static bool ends_statement() { return t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END) || t_delim(S_EOF); }
 
 static void skip_statement()
 {
@@ -92,7 +92,7 @@ code *if_statement()
         code *s2 = labels();
         catenate(s2, statement());
         if (second_pass) {
-            int k = ++label_count;
+            int k = new_label();
             prepend(c, "      if (!(");
             append(c, ")) goto _gamma_%d;\n", k);
             catenate(c, s1);
@@ -101,7 +101,7 @@ code *if_statement()
             append(c, "_omega_%d:\n", k);
         }
     } else if (second_pass) {
-        int k = ++label_count;
+        int k = new_label();
         prepend(c, "      if (!(");
         append(c, ")) goto _omega_%d;\n", k);
         catenate(c, s1);
@@ -137,10 +137,18 @@ code *statement()
         break;
     case T_DELIM:
         switch (token[1].delim) {
-        case S_BEGIN: r = block_or_compound(); break;
-        case S_GOTO: r = goto_statement(); break;
-        case S_IF: r = if_statement(); break;
-        case S_FOR: r = for_statement(); break;
+        case S_BEGIN:
+            r = block_or_compound();
+            break;
+        case S_GOTO:
+            r = goto_statement();
+            break;
+        case S_IF:
+            r = if_statement();
+            break;
+        case S_FOR:
+            r = for_statement();
+            break;
         case S_SEMICOLON:
         case S_ELSE:
         case S_END:

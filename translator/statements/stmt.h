@@ -7,11 +7,12 @@
 
 namespace stmt {
 
+using decl::ident;
 using driver::code;
 using driver::expr;
-using decl::ident;
 
 extern int thunk_count, label_count, sigma_count;
+int new_label(); // bumps label_count
 
 // expressions
 expr *expression();
@@ -24,7 +25,7 @@ void coerce_to_int(expr *e);
 code *call_thunk(const ident *id);
 expr *load_variable(const ident *id);
 code *store_variable(const ident *id, expr *e);
-expr *variable();          // identifier, subscripted variable or switch designator
+expr *variable(); // identifier, subscripted variable or switch designator
 
 // calls
 expr *procedure_call(int stmt);

@@ -17,13 +17,14 @@ code *call_thunk(const ident *id)
     int s = id->block->seqn;
     append(c, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)(void))dsa_%d->%s_%d.arg1)())", L, id->name, s, L,
            id->name, s);
+    c->calls = true;
     return c;
 }
 
 // A by-name parameter read through its thunk: get_real(thunk call) ...
 static expr *get_through_thunk(const ident *id)
 {
-    int type = id->flags & 15;
+    int type = id->flags & F_EXPR_TYPE;
     expr *e = call_thunk(id);
     prepend(e, "%s(", runtime_names::getter(type));
     append(e, ")");
@@ -42,34 +43,35 @@ static expr *simple_variable(const ident *id)
 {
     if (!second_pass) {
         get_token();
-        return nullptr;
+        return new_code();
     }
     expr *e;
-    switch (id->flags) {
-    case 0x001: case 0x002: case 0x004:
-    case 0x101: case 0x102: case 0x104:
+    switch (kind_of(id->flags)) {
+    case K_SIMPLE:
+    case K_VALUE:
         e = new_code();
         dsa_member(e, id);
-        e->type = id->flags & 7;
+        e->type = type_of(id->flags);
         e->lval = 1;
         break;
-    case 0x401: case 0x402: case 0x404:
+    case K_OWN:
         e = new_code();
         append(e, "%s_%d", id->name, id->block->seqn);
-        e->type = id->flags & 7;
+        e->type = type_of(id->flags);
         e->lval = 1;
         break;
-    case 0x008:
+    case K_LABEL:
         e = new_code();
-        append(e, "make_label(dsa_%d->jump_%d, %d)", ident_level(id), block_level(id->block), id->dim);
+        append(e, "make_label(dsa_%d->jump_%d, %d)", ident_level(id), block_level(id->block), id->kase);
         e->type = F_LABEL;
         break;
-    case 0x108:
+    case K_VALUE_LABEL:
         e = new_code();
         dsa_member(e, id);
         e->type = F_LABEL;
         break;
-    case 0x201: case 0x202: case 0x204: case 0x208:
+    case K_NAME:
+    case K_NAME_LABEL:
         e = get_through_thunk(id);
         break;
     default:
@@ -90,7 +92,7 @@ static expr *subscripted_variable(ident *id)
     if (second_pass && !(id->flags & F_ARRAY))
         error("invalid use of `%s' as array identifier", id->name);
     get_token();
-    ensure_text(t_delim(S_BEGSUB), "t_delim(S_BEGSUB)");
+    ensure(t_delim(S_BEGSUB));
     int n = 0;
     for (;;) {
         if (n == 9) {
@@ -127,28 +129,26 @@ static expr *subscripted_variable(ident *id)
     }
     if (t_delim(S_ENDSUB))
         get_token();
-    ensure_text(1 <= n && n <= 9, "1 <= dim && dim <= 9");
+    ensure(1 <= n && n <= 9, "1 <= dim && dim <= 9");
     expr *r = new_code();
-    if (second_pass) {
-        r->lval = 1;
-        r->type = id->flags & 7;
-        append(r, "(*%s(", runtime_names::locator(id->flags & 7));
-        if (id->flags & F_OWN)
-            append(r, "%s_%d, %d, ", id->name, id->block->seqn, n);
-        else
-            append(r, "dsa_%d->%s_%d, %d, ", ident_level(id), id->name, id->block->seqn, n);
-        catenate(r, subs);
-        append(r, "))");
-    }
+    r->lval = 1;
+    r->type = type_of(id->flags);
+    append(r, "(*%s(", runtime_names::locator(id->flags));
+    if (id->flags & F_OWN)
+        append(r, "%s_%d, %d, ", id->name, id->block->seqn, n);
+    else
+        append(r, "dsa_%d->%s_%d, %d, ", ident_level(id), id->name, id->block->seqn, n);
+    catenate(r, subs);
+    append(r, "))");
     return r;
 }
 
 // switch designator: switch identifier [ subscript ]
 static expr *switch_designator(ident *swit)
 {
-    ensure_text(swit->flags & F_SWITCH, "swit->flags & F_SWITCH");
+    ensure(swit->flags & F_SWITCH);
     get_token();
-    ensure_text(t_delim(S_BEGSUB), "t_delim(S_BEGSUB)");
+    ensure(t_delim(S_BEGSUB));
     expr *e = nullptr;
     bool reported = false;
     for (;;) {
@@ -167,13 +167,13 @@ static expr *switch_designator(ident *swit)
             error("invalid number of subscripts in switch designator for `%s'", swit->name);
         reported = true;
     }
-    ensure_text(t_delim(S_ENDSUB), "t_delim(S_ENDSUB)");
+    ensure(t_delim(S_ENDSUB));
     get_token();
     e->lval = 0;
     e->type = F_LABEL;
     int L = ident_level(swit), s = swit->block->seqn;
     bool formal = swit->flags & F_BYNAME;
-    if (has_call(e)) {
+    if (e->calls) {
         // The subscript sets global_dsa itself: it is evaluated before the
         // switch's environment is set, as an argument of call_switch.
         if (formal) {
@@ -186,11 +186,12 @@ static expr *switch_designator(ident *swit)
         return e;
     }
     if (formal)
-        prepend(e, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct label (*)(int))dsa_%d->%s_%d.arg1)(", L, swit->name,
-                s, L, swit->name, s);
+        prepend(e, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct label (*)(int))dsa_%d->%s_%d.arg1)(", L, swit->name, s,
+                L, swit->name, s);
     else
         prepend(e, "(global_dsa = (void *)dsa_%d, %s_%d(", current_level(), swit->name, s);
     append(e, "))");
+    e->calls = true;
     return e;
 }
 
@@ -208,21 +209,24 @@ expr *variable()
     return simple_variable(id);
 }
 
+// The value of a controlled variable: a simple arithmetic variable.
 expr *load_variable(const ident *id)
 {
     expr *e;
-    switch (id->flags) {
-    case 0x001: case 0x002: case 0x101: case 0x102:
+    bool arith = id->flags & (F_REAL | F_INT);
+    switch (arith ? kind_of(id->flags) : -1) {
+    case K_SIMPLE:
+    case K_VALUE:
         e = new_code();
         dsa_member(e, id);
-        e->type = id->flags & 7;
+        e->type = type_of(id->flags);
         break;
-    case 0x401: case 0x402:
+    case K_OWN:
         e = new_code();
         append(e, "%s_%d", id->name, id->block->seqn);
-        e->type = id->flags & 7;
+        e->type = type_of(id->flags);
         break;
-    case 0x201: case 0x202:
+    case K_NAME:
         e = get_through_thunk(id);
         break;
     default:
@@ -234,6 +238,7 @@ expr *load_variable(const ident *id)
     return e;
 }
 
+// The assignment of e to a controlled variable.
 code *store_variable(const ident *id, expr *e)
 {
     if ((id->flags & F_REAL) && e->type == F_INT)
@@ -241,23 +246,25 @@ code *store_variable(const ident *id, expr *e)
     else if ((id->flags & F_INT) && e->type == F_REAL)
         coerce_to_int(e);
     expr *r = e;
-    switch (id->flags) {
-    case 0x001: case 0x002: case 0x101: case 0x102:
-        e->type = id->flags & 7;
+    bool arith = id->flags & (F_REAL | F_INT);
+    switch (arith ? kind_of(id->flags) : -1) {
+    case K_SIMPLE:
+    case K_VALUE:
+        e->type = type_of(id->flags);
         prepend(e, "dsa_%d->%s_%d = ", ident_level(id), id->name, id->block->seqn);
         break;
-    case 0x401: case 0x402:
-        e->type = id->flags & 7;
+    case K_OWN:
+        e->type = type_of(id->flags);
         prepend(e, "%s_%d = ", id->name, id->block->seqn);
         break;
-    case 0x201: case 0x202:
+    case K_NAME:
         r = call_thunk(id);
         prepend(r, "%s(", runtime_names::setter(id->flags));
         append(r, ", ");
         catenate(r, e);
         append(r, ")");
         r->lval = 1;
-        r->type = id->flags & 7;
+        r->type = type_of(id->flags);
         break;
     default:
         append(e, "???");

@@ -5,7 +5,7 @@ function(golden_cases prefix)
   foreach(case ${cases})
     get_filename_component(name ${case} NAME)
     add_test(NAME ${prefix}/${name}
-      COMMAND sh ${PROJECT_SOURCE_DIR}/tests/golden-tools/golden.sh
+      COMMAND sh ${PROJECT_SOURCE_DIR}/tests/harness/golden.sh
         $<TARGET_FILE:olpran> ${CMAKE_C_COMPILER} "${ALGOL_TEST_CFLAGS}"
         ${CMAKE_BINARY_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/work ${case})
   endforeach()

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Command-line tests of olcc, one group of checks per CTest test.
 #
-#   driver_test.sh GROUP BINDIR CASES WORKDIR
+#   olcc_test.sh GROUP BINDIR CASES WORKDIR
 #
 # BINDIR holds olcc with olpran and tuvolk beside it (and ../include,
 # ../lib with the runtime); CASES the Algol and C files used here.  CC and
@@ -447,7 +447,7 @@ ROWS
   ;;
 
 *)
-  echo "driver_test.sh: unknown group \`$group'" >&2
+  echo "olcc_test.sh: unknown group \`$group'" >&2
   exit 1 ;;
 esac
 

@@ -6,7 +6,7 @@ function(algol_run_cases dir prefix)
     get_filename_component(name ${case} NAME_WE)
     if(EXISTS ${dir}/${name}.out)
       add_test(NAME ${prefix}/${name}
-        COMMAND sh ${PROJECT_SOURCE_DIR}/tests/tools/run_case.sh
+        COMMAND sh ${PROJECT_SOURCE_DIR}/tests/harness/run_case.sh
           ${CMAKE_BINARY_DIR}/bin ${CMAKE_BINARY_DIR}/include ${CMAKE_BINARY_DIR}/lib
           ${CMAKE_C_COMPILER} "${ALGOL_TEST_CFLAGS}"
           ${CMAKE_CURRENT_BINARY_DIR}/work ${case})
