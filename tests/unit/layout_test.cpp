@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
              "x(\"" + std::string(46, 'z') + "\"\n" + nine + "\"\\n\");\n"},
         // an escaped backslash before the closing quote does not keep the literal open
         Case{"escaped_backslash_closes", "f(\"a\\\\\"); g(1);\n", 72, "f(\"a\\\\\"); g(1);\n"},
+        // a double quote in a character literal (inline C text) opens no string,
+        // so the line is still broken at the width
+        Case{"quote_in_char_literal", "c = '\"'; d = '\\\"'; " + std::string(38, 'w') + " x;\n", 50,
+             "c = '\"'; d = '\\\"'; \n" + nine + std::string(38, 'w') + " x;\n"},
+        // inline C text that leaves a string open is copied as it stands
+        Case{"unclosed_string_copied", "s = \"abc; t = 1;\n", 72, "s = \"abc; t = 1;\n"},
         Case{"width_255_keeps_long_line", std::string(200, 'q') + " r\n", 255, std::string(200, 'q') + " r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 

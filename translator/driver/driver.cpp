@@ -492,13 +492,15 @@ static int read_chunk(reader &r, std::string &chunk)
 
 // A C string literal after its opening quote: copied, cut into adjacent
 // literals where it would pass the width, never between a backslash and its
-// character.  Returns the column after it.
+// character.  Returns the column after it.  Only the C text of inline can
+// leave a literal open; it is copied as it stands, for the C compiler to judge.
 static int copy_string_literal(reader &r, sink &out, directives &dir, int col, int width)
 {
     bool escaped = false;
     for (;;) {
         int c2 = r.next();
-        ensure(c2 != EOF);
+        if (c2 == EOF)
+            return col;
         if (col + 2 > width && !escaped) {
             out.put("\"\n");
             dir.lead();
@@ -514,6 +516,14 @@ static int copy_string_literal(reader &r, sink &out, directives &dir, int col, i
         else if (c2 == '"')
             return col;
     }
+}
+
+// A double quote after an apostrophe or a backslash is a character
+// literal ('"' or '\"', in the C text of inline), not a string's start.
+static bool opens_char_literal(const std::string &chunk)
+{
+    size_t n = chunk.size();
+    return n >= 2 && (chunk[n - 2] == '\'' || chunk[n - 2] == '\\');
 }
 
 void write_layout(FILE *f, const code *c, int width)
@@ -552,7 +562,7 @@ void write_layout(FILE *f, const code *c, int width)
             return;
         if (last == '\n')
             col = 0;
-        else if (last == '"')
+        else if (last == '"' && !opens_char_literal(chunk))
             col = copy_string_literal(r, out, dir, col + n, width);
         else
             col += n;

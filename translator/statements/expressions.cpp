@@ -1,6 +1,8 @@
 // Expressions: one parser for arithmetic, Boolean and designational
 // expressions that computes the type of every subexpression, checks it, and
 // writes C text with the runtime's functions where C has no equal operator.
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -351,13 +353,18 @@ expr *primary()
         }
         get_token();
         return r;
-    case T_REAL:
+    case T_REAL: {
         r = new_code();
-        append(r, "%s", real_text(t_image()).c_str());
+        std::string text = real_text(t_image());
+        // reals are C doubles: a larger constant would silently be infinite
+        if (second_pass && std::isinf(std::strtod(text.c_str(), nullptr)))
+            error("real constant `%s' exceeds maxreal", t_image());
+        append(r, "%s", text.c_str());
         r->type = F_REAL;
         r->constant = true;
         get_token();
         return r;
+    }
     case T_TRUE:
     case T_FALSE:
         r = new_code();
