@@ -19,6 +19,7 @@ extern int time_stamp;      // header carries time and file names; -t clears it
 extern int width;           // output line width, 50 to 255
 extern int errmax;          // error allowance, 0 means no limit
 extern int line_directives; // -g: #line directives lead the C text back to Algol lines
+extern int optimize;        // -O: faster C text of the same meaning
 extern int err_count;       // errors reported so far, never reset
 extern std::string in_file, out_file;
 extern FILE *out_stream;
