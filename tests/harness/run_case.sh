@@ -39,10 +39,13 @@ fi
 objs=
 same=yes
 translate() { # $1 = Algol source, $2 = C file
+  # From the source's folder, so that tracebacks name the file alone (an x.err
+  # holds no path); on the standard output, so that the head of the C text
+  # names no output file.
   # shellcheck disable=SC2086
-  "$bindir/olpran" -t $option -o "$2" "$1" || fail "olpran failed on $1"
+  (cd "$(dirname "$1")" && "$bindir/olpran" -t $option "$(basename "$1")") > "$2" || fail "olpran failed on $1"
   if [ -n "$option" ] && [ $same = yes ]; then
-    "$bindir/olpran" -t -o "$2.literal" "$1" || fail "olpran failed on $1"
+    (cd "$(dirname "$1")" && "$bindir/olpran" -t "$(basename "$1")") > "$2.literal" || fail "olpran failed on $1"
     cmp -s "$2" "$2.literal" || same=no
   fi
 }

@@ -67,6 +67,10 @@ struct code {
     bool calls = false;                    // it calls a procedure, a thunk or a switch (and so sets global_dsa)
     bool constant = false;                 // it is a number, perhaps signed; any later text operation clears it
     const decl::ident *assigned = nullptr; // a left part: the variable it stores into
+    // A number, logical value or simple variable, or + - * and signs on them:
+    // no call and no fault, so it may be evaluated earlier than written.  Set
+    // where the parser makes such text; any later text operation clears it.
+    bool plain = false;
 };
 using expr = code;
 

@@ -18,8 +18,10 @@ static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F
 void coerce_to_real(expr *e)
 {
     if (second_pass && e->type == F_INT) {
+        bool plain = e->plain;
         prepend(e, "int2real(");
         append(e, ")");
+        e->plain = plain;
         e->type = F_REAL;
         e->lval = 0;
     }
@@ -118,7 +120,9 @@ static expr *term()
         r->lval = 0;
         if (op == S_TIMES) {
             balance(r, s);
+            bool plain = r->plain && s->plain;
             join(r, " * ", s);
+            r->plain = plain;
         } else if (op == S_SLASH) {
             coerce_to_real(r);
             coerce_to_real(s);
@@ -143,9 +147,10 @@ static expr *simple_arith()
                 r->type = F_INT;
             }
             r->lval = 0;
-            bool number = r->constant;
+            bool number = r->constant, plain = r->plain;
             prepend(r, "%s", sign);
             r->constant = number; // a signed number
+            r->plain = plain;
         }
     } else
         r = term();
@@ -165,7 +170,9 @@ static expr *simple_arith()
         }
         r->lval = 0;
         balance(r, s);
+        bool plain = r->plain && s->plain;
         join(r, op, s);
+        r->plain = plain;
     }
     return r;
 }
@@ -348,6 +355,7 @@ expr *primary()
             append(r, "%s", p);
             r->type = F_INT;
             r->constant = true;
+            r->plain = true;
         }
         get_token();
         return r;
@@ -356,6 +364,7 @@ expr *primary()
         append(r, "%s", real_text(t_image()).c_str());
         r->type = F_REAL;
         r->constant = true;
+        r->plain = true;
         get_token();
         return r;
     case T_TRUE:
@@ -363,6 +372,7 @@ expr *primary()
         r = new_code();
         append(r, "%s", t_code() == T_TRUE ? "true" : "false");
         r->type = F_BOOL;
+        r->plain = true;
         get_token();
         return r;
     case T_STRING:
@@ -375,8 +385,10 @@ expr *primary()
             r = expression();
             take(S_RIGHT, "missing right parenthesis after expression");
             r->lval = 0;
+            bool plain = r->plain;
             prepend(r, "(");
             append(r, ")");
+            r->plain = plain;
             return r;
         }
         error("invalid use of delimiter `%s' as expression operand", t_image());
