@@ -74,6 +74,7 @@ Options:
    -l nnn, --linewidth nnn
                         desirable output line width (50 <= nnn <= 255);
                         default: -l 72
+   -O, --optimize       translate for speed; the program means the same
    -o filename, --output filename
                         send output C code to filename
    -t, --notimestamp    suppress time stamp in output C code
@@ -86,9 +87,9 @@ N.B.  The translator reads input file TWICE, therefore this file should
 EOF
   for opt in -h --help; do
     expect 0 "" "$olpran" $opt
-    head -n 22 out | diff -u help.txt - >&2 || fail "$opt: help text differs"
-    [ "$(wc -l < out)" = 23 ] || fail "$opt: help text is not 23 lines"
-    [ -n "$(sed -n 23p out)" ] || fail "$opt: the bug-report line is empty"
+    head -n 23 out | diff -u help.txt - >&2 || fail "$opt: help text differs"
+    [ "$(wc -l < out)" = 24 ] || fail "$opt: help text is not 24 lines"
+    [ -n "$(sed -n 24p out)" ] || fail "$opt: the bug-report line is empty"
   done
   # The program's name is the name it was invoked by.
   mkdir -p bin && cp "$olpran" bin/renamed
@@ -97,7 +98,7 @@ EOF
   # -h takes effect when met: nothing after it is examined, and earlier
   # valid options do not matter; no output file is opened.
   expect 0 "" "$olpran" -d -e 3 -o never.c -h -x missing.alg another.alg
-  head -n 22 out | diff -u help.txt - >&2 || fail "help after options"
+  head -n 23 out | diff -u help.txt - >&2 || fail "help after options"
   [ -e never.c ] && fail "-o before -h created the output file"
   expect 0 "" "$olpran" missing.alg -h
   # An error before -h ends the run first.

@@ -2,7 +2,11 @@
 # Translates one Algol 60 program, compiles it against the runtime, runs it
 # and compares what it prints with the known answer.
 #
-#   run_case.sh BINDIR INCDIR LIBDIR CC CFLAGS WORKDIR CASE
+#   run_case.sh BINDIR INCDIR LIBDIR CC CFLAGS WORKDIR CASE [OPTION]
+#
+# An OPTION (-O) is given to olpran.  When olpran writes with it the same C
+# text as without it, the test without it has already run that text, and the
+# program is not compiled and run again.
 #
 # CASE is x.alg (reference representation) or x.a60 (classic representation,
 # converted with tuvolk first; options for tuvolk may stand in x.opts).
@@ -15,7 +19,7 @@
 #              x.with    further files to link, one per line: .alg files are
 #                        translated first, .c files are compiled as they are
 set -u
-bindir=$1 incdir=$2 libdir=$3 cc=$4 cflags=$5 work=$6 case=$7
+bindir=$1 incdir=$2 libdir=$3 cc=$4 cflags=$5 work=$6 case=$7 option=${8-}
 dir=$(dirname "$case")
 file=$(basename "$case")
 name=${file%.*}
@@ -33,8 +37,17 @@ if [ "${file##*.}" = a60 ]; then
 fi
 
 objs=
+same=yes
 translate() { # $1 = Algol source, $2 = C file
-  "$bindir/olpran" -t -o "$2" "$1" || fail "olpran failed on $1"
+  # From the source's folder, so that tracebacks name the file alone (an x.err
+  # holds no path); on the standard output, so that the head of the C text
+  # names no output file.
+  # shellcheck disable=SC2086
+  (cd "$(dirname "$1")" && "$bindir/olpran" -t $option "$(basename "$1")") > "$2" || fail "olpran failed on $1"
+  if [ -n "$option" ] && [ $same = yes ]; then
+    (cd "$(dirname "$1")" && "$bindir/olpran" -t "$(basename "$1")") > "$2.literal" || fail "olpran failed on $1"
+    cmp -s "$2" "$2.literal" || same=no
+  fi
 }
 translate "$src" "$out.c"
 objs="$out.c"
@@ -49,6 +62,8 @@ if [ -f "$dir/$name.with" ]; then
     esac
   done < "$dir/$name.with"
 fi
+
+[ -n "$option" ] && [ $same = yes ] && exit 0
 
 # shellcheck disable=SC2086
 $cc $cflags -I"$incdir" -o "$out" $objs -L"$libdir" -lalgol -lm 2> "$out.cc-err" \

@@ -111,8 +111,12 @@ void procedure_declaration(int flags);
 void procedure_body(ident *proc, code *entry, int is_main);
 
 // ---- activation records, block entry and exit ----
-code *prototype(ident *id, int is_decl);
-bool is_pseudo(const ident *id); // the standard inline or print
+// A declaration (is_decl) names both the function and, where there is one,
+// the value entry; a definition's heading names the one asked for.
+code *prototype(ident *id, int is_decl, bool value_entry = false);
+bool has_value_entry(const ident *proc);
+bool is_value_scalar(const ident *formal); // a simple real, integer or Boolean parameter by value
+bool is_pseudo(const ident *id);           // the standard inline or print
 code *forward_declarations();
 void number_label_cases(); // between the passes, before dsa_structs
 code *dsa_structs();

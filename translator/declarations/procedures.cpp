@@ -398,11 +398,31 @@ static void copy_parameter(code *f, const ident *x, int seqn)
     }
 }
 
+// The end of a procedure's function: its value handed back.
+static void epilogue(code *f, const ident *proc)
+{
+    append(f, "      my_dsa.retval.lval = 0;\n");
+    if (proc->flags & F_REAL)
+        append(f, "      my_dsa.retval.type = 'r';\n");
+    else if (proc->flags & F_INT)
+        append(f, "      my_dsa.retval.type = 'i';\n");
+    else if (proc->flags & F_BOOL)
+        append(f, "      my_dsa.retval.type = 'b';\n");
+    else
+        append(f, "      my_dsa.retval.type = 0;\n");
+    append(f, "      active_dsa = my_dsa.parent;\n");
+    append(f, "      return my_dsa.retval;\n");
+    append(f, "}\n\n");
+}
+
 void procedure_body(ident *proc, code *entry, int is_main)
 {
     block *P = current;
     int L = ident_level(proc) + 1;
     code *f = new_code();
+    // the value entry: the same function, but simple parameters by value come
+    // as C values
+    code *v = nullptr;
     if (second_pass) {
         append(f, "{     struct dsa_%s_%d my_dsa;\n", proc->name, proc->block->seqn);
         int k = L;
@@ -423,32 +443,48 @@ void procedure_body(ident *proc, code *entry, int is_main)
         for (int i = 0; i <= L; i++)
             append(f, "      my_dsa.vector[%d] = (void *)dsa_%d;\n", i, i);
         catenate(f, entry);
+        if (has_value_entry(proc)) {
+            v = copy_code(f);
+            // the line the function holds after its parameters, as the
+            // function does: that of the last parameter by value
+            int line = proc->decl_line, v_line = proc->decl_line;
+            for (ident *x = P->first; x; x = x->next)
+                if (is_value_scalar(x)) {
+                    append(v, "      my_dsa.%s_%d = %s_%d;\n", x->name, P->seqn, x->name, P->seqn);
+                    line = x->decl_line;
+                } else {
+                    copy_parameter(v, x, P->seqn);
+                    if (x->flags & F_BYVAL)
+                        line = v_line = x->decl_line;
+                }
+            if (line != v_line)
+                append(v, "      my_dsa.line = %d;\n", line);
+        }
         for (ident *x = P->first; x; x = x->next)
             copy_parameter(f, x, P->seqn);
-        append(f, "      dsa_%d->new_top_%d = stack_top;\n", L, 0);
     }
-    catenate(f, enter_block(nullptr, t_line()));
-    append(f, "      dsa_%d->new_top_%d = stack_top;\n", L, 1);
-    catenate(f, stmt::labels());
+    code *body = new_code();
+    append(body, "      dsa_%d->new_top_%d = stack_top;\n", L, 0);
+    catenate(body, enter_block(nullptr, t_line()));
+    append(body, "      dsa_%d->new_top_%d = stack_top;\n", L, 1);
+    catenate(body, stmt::labels());
     if (is_main && !t_delim(S_BEGIN))
         error("missing bracket 'begin'");
-    catenate(f, stmt::statement());
-    catenate(f, leave_block());
-    catenate(f, leave_block());
+    catenate(body, stmt::statement());
+    catenate(body, leave_block());
+    catenate(body, leave_block());
     if (!second_pass)
         return;
-    append(f, "      my_dsa.retval.lval = 0;\n");
-    if (proc->flags & F_REAL)
-        append(f, "      my_dsa.retval.type = 'r';\n");
-    else if (proc->flags & F_INT)
-        append(f, "      my_dsa.retval.type = 'i';\n");
-    else if (proc->flags & F_BOOL)
-        append(f, "      my_dsa.retval.type = 'b';\n");
-    else
-        append(f, "      my_dsa.retval.type = 0;\n");
-    append(f, "      active_dsa = my_dsa.parent;\n");
-    append(f, "      return my_dsa.retval;\n");
-    append(f, "}\n\n");
+    epilogue(body, proc);
+    if (v) {
+        catenate(v, copy_code(body));
+        code *head = new_code();
+        line_mark(head, proc->decl_line);
+        catenate(head, prototype(proc, 0, true));
+        catenate(head, v);
+        emit(head);
+    }
+    catenate(f, body);
     code *head = new_code();
     line_mark(head, proc->decl_line);
     catenate(head, prototype(proc, 0));

@@ -38,16 +38,34 @@ bool is_pseudo(const ident *id)
     return (id->flags & F_BLTIN) && (std::strcmp(id->name, "inline") == 0 || std::strcmp(id->name, "print") == 0);
 }
 
-code *prototype(ident *id, int is_decl)
+// With -O, a procedure declared in the program that has simple parameters by
+// value also gets a value entry, name_seqn_v: it takes those parameters as C
+// values, evaluated by a caller that calls it directly.
+bool has_value_entry(const ident *proc)
+{
+    if (!optimize || !(proc->flags & F_PROC) || (proc->flags & (F_BYNAME | F_CODE | F_BLTIN)) ||
+        proc->block->seqn == 0 || std::strcmp(proc->name, "main_program") == 0)
+        return false;
+    for (const ident *p = find_proc_block(proc)->first; p; p = p->next)
+        if (is_value_scalar(p))
+            return true;
+    return false;
+}
+
+bool is_value_scalar(const ident *formal)
+{
+    return kind_of(formal->flags) == K_VALUE && (formal->flags & (F_REAL | F_INT | F_BOOL));
+}
+
+// The heading of the function of a procedure, or of its value entry.
+static code *heading(ident *id, int is_decl, bool value_entry)
 {
     code *c = new_code();
-    if (!second_pass || is_pseudo(id))
-        return c;
     block *b = find_proc_block(id);
     bool local = id->block->seqn != 0;
     if (is_decl)
         append(c, "%s", local ? "static " : "extern ");
-    append(c, "struct desc %s_%d", id->name, id->block->seqn);
+    append(c, "struct desc %s_%d%s", id->name, id->block->seqn, value_entry ? "_v" : "");
     if (std::strcmp(id->name, "main_program") == 0)
         append(c, " /* program */");
     else
@@ -62,7 +80,10 @@ code *prototype(ident *id, int is_decl)
     else {
         append(c, "\n");
         for (ident *p = b->first; p; p = p->next) {
-            append(c, "%s     struct arg ", p == b->first ? "(" : " ");
+            const char *type = value_entry && is_value_scalar(p)
+                                   ? runtime_names::by_type(p->flags, "double", "int", "bool")
+                                   : "struct arg";
+            append(c, "%s     %s ", p == b->first ? "(" : " ", type);
             if (is_decl)
                 append(c, "/* %s:", p->name);
             else
@@ -72,6 +93,16 @@ code *prototype(ident *id, int is_decl)
         }
     }
     append(c, is_decl ? ";\n\n" : "\n");
+    return c;
+}
+
+code *prototype(ident *id, int is_decl, bool value_entry)
+{
+    if (!second_pass || is_pseudo(id))
+        return new_code();
+    code *c = heading(id, is_decl, value_entry);
+    if (is_decl && has_value_entry(id))
+        catenate(c, heading(id, is_decl, true));
     return c;
 }
 

@@ -100,6 +100,7 @@ void append(code *c, const char *fmt, ...)
     int n = format(fmt, ap);
     va_end(ap);
     c->constant = false;
+    c->plain = false;
     add(c, codebuf, n);
 }
 
@@ -112,6 +113,7 @@ void prepend(code *c, const char *fmt, ...)
     int n = format(fmt, ap);
     va_end(ap);
     c->constant = false;
+    c->plain = false;
     segment *h = c->head;
     if (!h) {
         add(c, codebuf, n);
@@ -143,6 +145,7 @@ void catenate(code *c, code *c2)
     // the facts of the joined text
     c->constant = c->head ? false : c2->constant;
     c->calls |= c2->calls;
+    c->plain = false;
     segment *s = c2->head;
     if (s && !c->head) {
         c->head = s, c->tail = c2->tail, c->mark = c2->mark;
@@ -192,6 +195,7 @@ code *copy_code(const code *c)
     copy->calls = c->calls;
     copy->constant = c->constant;
     copy->assigned = c->assigned;
+    copy->plain = c->plain;
     for (const segment *s = c->head; s; s = s->next)
         add(copy, s->text, s->len);
     return copy;

@@ -23,6 +23,7 @@ int time_stamp = 1;
 int width = 72;
 int errmax = 0;
 int line_directives = 0;
+int optimize = 0;
 std::string in_file, out_file;
 FILE *out_stream = nullptr;
 int first_pass = 0, second_pass = 0;
@@ -44,6 +45,7 @@ static void help(const char *prog)
                 "   -l nnn, --linewidth nnn\n"
                 "                        desirable output line width (50 <= nnn <= 255);\n"
                 "                        default: -l 72\n"
+                "   -O, --optimize       translate for speed; the program means the same\n"
                 "   -o filename, --output filename\n"
                 "                        send output C code to filename\n"
                 "   -t, --notimestamp    suppress time stamp in output C code\n"
@@ -116,7 +118,9 @@ static void process_command_line(int argc, char **argv)
                 fail("No line width specified\n");
             if (!number(argv[i], 50, 255, &width))
                 fail("Invalid line width `%s'\n", argv[i]);
-        } else if (is(arg, "-o", "--output")) {
+        } else if (is(arg, "-O", "--optimize"))
+            optimize = 1;
+        else if (is(arg, "-o", "--output")) {
             if (++i == argc)
                 fail("No output file name specified\n");
             if (out_given)

@@ -19,6 +19,7 @@ extern int time_stamp;      // header carries time and file names; -t clears it
 extern int width;           // output line width, 50 to 255
 extern int errmax;          // error allowance, 0 means no limit
 extern int line_directives; // -g: #line directives lead the C text back to Algol lines
+extern int optimize;        // -O: faster C text of the same meaning
 extern int err_count;       // errors reported so far, never reset
 extern std::string in_file, out_file;
 extern FILE *out_stream;
@@ -66,6 +67,10 @@ struct code {
     bool calls = false;                    // it calls a procedure, a thunk or a switch (and so sets global_dsa)
     bool constant = false;                 // it is a number, perhaps signed; any later text operation clears it
     const decl::ident *assigned = nullptr; // a left part: the variable it stores into
+    // A number, logical value or simple variable, or + - * and signs on them:
+    // no call and no fault, so it may be evaluated earlier than written.  Set
+    // where the parser makes such text; any later text operation clears it.
+    bool plain = false;
 };
 using expr = code;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
@@ -268,8 +269,18 @@ static bool identifier_argument(code *r, const ident *id, const ident *formal)
     return true;
 }
 
+// An expression whose C value a value entry takes for `formal': plain, and of
+// the formal's type or an integer for a real.
+static bool plain_value(const expr *e, const ident *formal)
+{
+    int f = type_of(formal->flags);
+    return e->plain && (e->type == f || (e->type == F_INT && f == F_REAL));
+}
+
 // actual parameter: string | expression | array, switch or procedure identifier
-code *actual_parameter(const ident *formal)
+// With `value' given (a call of a value entry) and a simple formal by value,
+// a plain expression is not made into a thunk but handed back in *value.
+code *actual_parameter(const ident *formal, value_actual *value)
 {
     code *r = new_code();
     if (t_code() == T_STRING) {
@@ -289,7 +300,8 @@ code *actual_parameter(const ident *formal)
     }
     int kind = K_NONE;
     bool constant = lone && (t_code() == T_INT || t_code() == T_REAL || t_code() == T_TRUE || t_code() == T_FALSE);
-    if (second_pass && constant) {
+    bool by_value = second_pass && value && formal && is_value_scalar(formal);
+    if (second_pass && constant && !by_value) {
         kind = constant_kind();
         if (kind != K_NONE && constant_thunk[kind]) {
             if (expression_conforms(constant_type(), formal))
@@ -306,6 +318,14 @@ code *actual_parameter(const ident *formal)
         free_code(e);
         return r;
     }
+    if (by_value && plain_value(e, formal)) {
+        if (e->type != type_of(formal->flags))
+            coerce_to_real(e);
+        value->e = e;
+        value->line = line;
+        value->records_line = !constant;
+        return r;
+    }
     int n = make_thunk(e, line, constant);
     if (kind != K_NONE)
         constant_thunk[kind] = n;
@@ -315,26 +335,55 @@ code *actual_parameter(const ident *formal)
 
 // ( actual parameter { parameter delimiter actual parameter } ), up to the
 // `)': each checked against its formal parameter when the procedure is
-// declared.  Returns the number of parameters.
-static int actual_parameter_list(code *r, const ident *id)
+// declared.  Returns the number of parameters.  *value_entry says whether
+// the call may go to the procedure's value entry: it is asked for, and every
+// simple parameter by value has a plain actual, evaluated here, and *line is
+// the line the call must record first, or 0.  Otherwise those actuals too are
+// passed through thunks.
+static int actual_parameter_list(code *r, const ident *id, bool *value_entry, int *line)
 {
     const ident *formal = nullptr;
     if (second_pass && (id->flags & F_PROC) && !(id->flags & F_BYNAME))
         formal = find_proc_block(id)->first;
+    struct actual {
+        code *arg;
+        value_actual value;
+    };
+    std::vector<actual> actuals;
     get_token();
-    int n = 0;
     for (;;) {
-        n++;
-        catenate(r, actual_parameter(formal));
+        actual a{};
+        a.arg = actual_parameter(formal, *value_entry ? &a.value : nullptr);
+        if (formal && is_value_scalar(formal) && !a.value.e)
+            *value_entry = false;
+        actuals.push_back(a);
         if (!param_delim())
             break;
-        append(r, ", ");
         if (formal)
             formal = formal->next;
     }
+    // The thunks of the parameters by value, evaluated in their order on
+    // entry, leave the line of the last one that records its line in the
+    // caller's record.
+    for (const actual &a : actuals)
+        if (a.value.e && a.value.records_line && *value_entry)
+            *line = a.value.line;
+    for (size_t i = 0; i < actuals.size(); i++) {
+        actual &a = actuals[i];
+        if (i > 0)
+            append(r, ", ");
+        if (a.value.e && *value_entry)
+            catenate(r, a.value.e);
+        else if (a.value.e) {
+            // at the end of the list, where the thunk would have been made
+            int n = make_thunk(a.value.e, a.value.line, !a.value.records_line);
+            append(r, "make_arg((void *)_thunk_%d, dsa_%d)", n, current_level());
+        }
+        catenate(r, a.arg);
+    }
     if (!t_delim(S_RIGHT))
         error("missing right parenthesis after actual parameter list");
-    return n;
+    return (int)actuals.size();
 }
 
 // function designator, procedure statement:
@@ -356,16 +405,25 @@ expr *procedure_call(int stmt)
         else if ((id->flags & F_PROC) && stmt == 0 && type == 0)
             error("invalid use of typeless procedure `%s' in function designator", id->name);
         append(r, "%s(", runtime_names::by_type(type, "get_real", "get_int", "get_bool"));
-        if (id->flags & F_BYNAME)
-            append(r, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)())dsa_%d->%s_%d.arg1)(", L, id->name, s, L,
-                   id->name, s);
-        else
-            append(r, "(global_dsa = (void *)dsa_%d, %s_%d(", current_level(), id->name, s);
-        r->calls = true;
     }
     get_token();
     bool list = t_delim(S_LEFT);
-    int n = list ? actual_parameter_list(r, id) : 0;
+    bool value_entry = second_pass && list && has_value_entry(id);
+    code *args = new_code();
+    int line = 0;
+    int n = list ? actual_parameter_list(args, id, &value_entry, &line) : 0;
+    if (second_pass) {
+        if (id->flags & F_BYNAME)
+            append(r, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)())dsa_%d->%s_%d.arg1)(", L, id->name, s, L,
+                   id->name, s);
+        else if (line)
+            append(r, "(dsa_%d->line = %d, global_dsa = (void *)dsa_%d, %s_%d_v(", current_level(), line,
+                   current_level(), id->name, s);
+        else
+            append(r, "(global_dsa = (void *)dsa_%d, %s_%d%s(", current_level(), id->name, s, value_entry ? "_v" : "");
+        catenate(r, args);
+        r->calls = true;
+    }
     if (id->dim == -1)
         id->dim = n;
     if (second_pass && (id->flags & F_PROC) && id->dim != n) {

@@ -20,8 +20,10 @@ static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F
 void coerce_to_real(expr *e)
 {
     if (second_pass && e->type == F_INT) {
+        bool plain = e->plain;
         prepend(e, "int2real(");
         append(e, ")");
+        e->plain = plain;
         e->type = F_REAL;
         e->lval = 0;
     }
@@ -120,7 +122,9 @@ static expr *term()
         r->lval = 0;
         if (op == S_TIMES) {
             balance(r, s);
+            bool plain = r->plain && s->plain;
             join(r, " * ", s);
+            r->plain = plain;
         } else if (op == S_SLASH) {
             coerce_to_real(r);
             coerce_to_real(s);
@@ -145,9 +149,10 @@ static expr *simple_arith()
                 r->type = F_INT;
             }
             r->lval = 0;
-            bool number = r->constant;
+            bool number = r->constant, plain = r->plain;
             prepend(r, "%s", sign);
             r->constant = number; // a signed number
+            r->plain = plain;
         }
     } else
         r = term();
@@ -167,7 +172,9 @@ static expr *simple_arith()
         }
         r->lval = 0;
         balance(r, s);
+        bool plain = r->plain && s->plain;
         join(r, op, s);
+        r->plain = plain;
     }
     return r;
 }
@@ -350,6 +357,7 @@ expr *primary()
             append(r, "%s", p);
             r->type = F_INT;
             r->constant = true;
+            r->plain = true;
         }
         get_token();
         return r;
@@ -362,6 +370,7 @@ expr *primary()
         append(r, "%s", text.c_str());
         r->type = F_REAL;
         r->constant = true;
+        r->plain = true;
         get_token();
         return r;
     }
@@ -370,6 +379,7 @@ expr *primary()
         r = new_code();
         append(r, "%s", t_code() == T_TRUE ? "true" : "false");
         r->type = F_BOOL;
+        r->plain = true;
         get_token();
         return r;
     case T_STRING:
@@ -382,8 +392,10 @@ expr *primary()
             r = expression();
             take(S_RIGHT, "missing right parenthesis after expression");
             r->lval = 0;
+            bool plain = r->plain;
             prepend(r, "(");
             append(r, ")");
+            r->plain = plain;
             return r;
         }
         error("invalid use of delimiter `%s' as expression operand", t_image());

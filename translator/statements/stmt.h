@@ -29,7 +29,15 @@ expr *variable(); // identifier, subscripted variable or switch designator
 
 // calls
 expr *procedure_call(int stmt);
-code *actual_parameter(const ident *formal);
+// A plain actual parameter for a simple formal by value, evaluated by the
+// caller of a value entry: its text, its line, and whether its thunk would
+// have recorded that line in the caller's record.
+struct value_actual {
+    expr *e = nullptr;
+    int line = 0;
+    bool records_line = false;
+};
+code *actual_parameter(const ident *formal, value_actual *value = nullptr);
 
 // statements
 code *assignment();

@@ -53,12 +53,14 @@ static expr *simple_variable(const ident *id)
         dsa_member(e, id);
         e->type = type_of(id->flags);
         e->lval = 1;
+        e->plain = true;
         break;
     case K_OWN:
         e = new_code();
         append(e, "%s_%d", id->name, id->block->seqn);
         e->type = type_of(id->flags);
         e->lval = 1;
+        e->plain = true;
         break;
     case K_LABEL:
         e = new_code();
