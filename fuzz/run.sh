@@ -4,8 +4,9 @@
 # Corpus, findings and the log stay in fuzz/work/TARGET/ (ignored by git):
 #   corpus/    inputs that reached new code, kept from run to run
 #   crashes/   inputs that crashed, hung or ended in an internal error
-#   log        libFuzzer's output
-# The run goes on after a finding (-fork=1 -ignore_crashes=1).
+#   log        libFuzzer's output, with the report of each finding
+# libFuzzer stops at a finding; the run then starts again on the corpus
+# until the time is used up.  The executions of all runs are summed at the end.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 target=${1:?target: olpran or tuvolk}
@@ -17,6 +18,11 @@ work=$here/work/$target
 mkdir -p "$work/corpus" "$work/crashes"
 [ -n "$(ls -A "$work/corpus")" ] || python3 "$here/seeds.py" "$target" "$work/corpus"
 cd "$work"
-exec nice -n 19 "$bin" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-  -artifact_prefix="$work/crashes/" -print_final_stats=1 "$@" "$work/corpus" >>"$work/log" 2>&1
+end=$(($(date +%s) + seconds))
+echo "=== $(date '+%F %T') run of $seconds s" >>log
+while left=$((end - $(date +%s))); [ "$left" -gt 5 ]; do
+  nice -n 19 "$bin" -max_total_time="$left" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+    -artifact_prefix="$work/crashes/" -print_final_stats=1 "$@" "$work/corpus" >>log 2>&1 || true
+done
+total=$(sed -n '/^=== /h; /^=== /!H; ${x;p}' log | grep -o 'number_of_executed_units: [0-9]*' | awk '{s += $2} END {print s + 0}')
+echo "=== $(date '+%F %T') end: $total executions in this run, $(ls crashes | wc -l) files in crashes/" | tee -a log

@@ -152,11 +152,15 @@ extern "C" const char *__asan_default_options()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    err_stream = fmemopen(err_buf, sizeof err_buf, "w");
+    err_stream = fmemopen(err_buf, sizeof err_buf - 1, "w");   // the last byte stays NUL
     null_stream = std::fopen("/dev/null", "w");
     if (!err_stream || !null_stream)
         std::abort();
+    // Buffers of streams that outlive a run must not come from the heap
+    // during a run: what a run allocates is freed at its end.
+    static char null_buf[BUFSIZ];
     setvbuf(err_stream, nullptr, _IONBF, 0);
+    setvbuf(null_stream, null_buf, _IOFBF, sizeof null_buf);
     if (__sanitizer_install_malloc_and_free_hooks(malloc_hook, free_hook) == 0)
         std::abort();
     show = std::getenv("FUZZ_SHOW") != nullptr;
@@ -170,7 +174,7 @@ static void report(const char *what, const std::vector<const char *> &args)
     std::fprintf(real, "==fuzz== %s; options:", what);
     for (size_t i = 1; i < args.size() && args[i]; i++)
         std::fprintf(real, " %s", args[i]);
-    std::fprintf(real, "\n==fuzz== stderr of the run:\n%.*s\n", (int)sizeof err_buf, err_buf);
+    std::fprintf(real, "\n==fuzz== stderr of the run:\n%s\n", err_buf);
     std::fclose(real);
     std::abort();
 }
