@@ -8,7 +8,8 @@
 # is kept in fuzz/work/differential/fail-SEED/ with what went wrong (why),
 # the outputs and the C file; the summary goes to fuzz/work/differential/log.
 # Environment: BUILD (default: build of the work tree), CCS ("gcc clang"),
-# EXTRA_CFLAGS (default: the sanitizers for integer overflow and division).
+# EXTRA_CFLAGS (default: the sanitizers for integer overflow and division),
+# TIME_LIMIT (seconds: stop early when they are used up).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
@@ -33,14 +34,17 @@ keep() {   # keep the failing program with the reason
   fail=$((fail + 1))
 }
 
-for ((k = 0; k < n; k++, seed++)); do
+end=$(($(date +%s) + ${TIME_LIMIT:-999999999}))
+for ((k = 0; k < n && $(date +%s) < end; k++, seed++)); do
   rm -f "$tmp"/*
   if ! python3 "$here/gen.py" "$seed" "$tmp/p.alg" "$tmp/expected" 2>"$tmp/gen.err"; then
     echo "seed $seed: generator failed: $(tail -1 "$tmp/gen.err")" >>"$work/log"
     continue
   fi
-  if ! timeout 20 "$build/bin/olpran" -t "$tmp/p.alg" -o "$tmp/p.c" 2>"$tmp/olpran.err"; then
-    keep "olpran rejected or failed on a valid program (status $?)"
+  timeout 20 "$build/bin/olpran" -t "$tmp/p.alg" -o "$tmp/p.c" 2>"$tmp/olpran.err"
+  st=$?
+  if [ $st -ne 0 ]; then
+    keep "olpran rejected or failed on a valid program (status $st): $(grep -v -m1 warning: "$tmp/olpran.err")"
     continue
   fi
   ok=1

@@ -353,6 +353,9 @@ class Interp:
                 if not 1 <= i <= len(t.labels):
                     raise Reject('switch index')
                 raise Goto(t.labels[i - 1])
+            while isinstance(t, Formal):   # a label parameter: the actual label
+                th = env.find(t)
+                t, env = th.expr[1], th.env
             raise Goto(t)
         elif k == 'dummy':
             pass
@@ -406,7 +409,10 @@ class Interp:
                     b = [(self.eval_int(lo, env.parent), self.eval_int(hi, env.parent)) for lo, hi in d.bounds]
                     if any(hi - lo > 50 for lo, hi in b):
                         raise Reject('big array')
-                    env.vars[id(d)] = ArrVal(d.typ, b)
+                    if getattr(d, 'own', False):   # kept from one entry of the block to the next
+                        env.vars[id(d)] = self.owns.setdefault(id(d), ArrVal(d.typ, b))
+                    else:
+                        env.vars[id(d)] = ArrVal(d.typ, b)
                 else:   # procedures (their defining environment is the block), switches, labels
                     env.vars[id(d)] = env if isinstance(d, Proc) else d
         labels = {}
@@ -468,6 +474,7 @@ class Gen:
     def __init__(self, rnd):
         self.r = rnd
         self.n = 0
+        self.jensen = None   # (the summing procedure, its index variable) when declared
         self.counters = []   # guard variables of backward jumps, declared outermost
 
     def name(self, p):
@@ -587,6 +594,9 @@ class Gen:
     def actuals(self, p, sc, depth):
         out = []
         for f in p.formals:
+            if f.kind == 'label':
+                out.append(('label', self.r.choice([l for l in sc.all('labels') if not l.backward])))
+                continue
             if f.kind == 'array':
                 same = [a for a in sc.all('arrays') if a.typ == f.typ and a.bounds_const == f.like.bounds_const]
                 out.append(('arr', self.r.choice(same)))
@@ -611,7 +621,7 @@ class Gen:
     # statements
     def stmt(self, sc, depth):
         r = self.r
-        k = r.choices(range(14), [10, 10, 10, 20, 8, 8, 6, 3, 2, 7, 7, 5, 0, 0])[0]
+        k = r.choices(range(14), [10, 10, 10, 20, 8, 8, 6, 3, 2, 7, 7, 5, 4, 0])[0]
         if depth >= 4:
             k = r.choice([0, 1, 2, 3])
         if k <= 2:
@@ -641,9 +651,23 @@ class Gen:
             return self.block(sc, depth + 1)
         if k <= 10 and not sc.pure:
             ps = [p for p in sc.all('procs') if p.typ is None]
+            if not [l for l in sc.all('labels') if not l.backward]:   # no actual for a label
+                ps = [p for p in ps if not any(f.kind == 'label' for f in p.formals)]
             if ps:
                 p = r.choice(ps)
                 return ('pcall', p, self.actuals(p, sc, 1))
+        if k == 12 and not sc.pure and self.jensen is not None:
+            # x := jsum(j, lo, hi, term): the term is evaluated afresh for each j
+            jsum, j = self.jensen
+            tgt = [v for v in self.variables(sc, 'r', assignable=True) if v is not j and isinstance(v, Var)]
+            if tgt:
+                tsc = Scope(sc)
+                tsc.vars.append(j)
+                lo = r.randint(-2, 3)
+                hi = lo + r.randint(-1, 5)
+                c = lambda n: ('const', 'i', n, str(n)) if n >= 0 else ('neg', ('const', 'i', -n, str(-n)))
+                return ('assign', [('var', r.choice(tgt))], ('call', jsum, [('var', j), c(lo), c(hi),
+                                                                             self.expr(tsc, 'r', 1)]))
         if k == 11 and not sc.pure:
             labels = [l for l in sc.all('labels') if not l.backward]
             sws = sc.all('switches')
@@ -676,6 +700,22 @@ class Gen:
     def for_stmt(self, sc, depth):
         r = self.r
         ctl = [v for v in self.variables(sc, 'i', assignable=True) if isinstance(v, Var) and not v.own]
+        rctl = [v for v in self.variables(sc, 'r', assignable=True) if isinstance(v, Var) and not v.own]
+        if rctl and self.chance(0.2):
+            # a real controlled variable with steps that are exact in binary
+            v = r.choice(rctl)
+            v.ctl = True
+            inner = Scope(sc)
+            inner.ctl.add(v)
+            a = r.choice(['0.5', '1.0', '.25', '2.0', '0.0'])
+            st = r.choice(['0.5', '.25', '1.0', '0.75'])
+            c = r.choice(['2.0', '3.5', '1.0', '4.0'])
+            k = lambda t: ('const', 'r', float(t), t)
+            el = [('step', k(a), k(st), k(c))]
+            if self.chance(0.3):
+                el.append(('step', k(c), ('neg', k(st)), k(a)))
+            body = self.stmt(inner, depth + 1)
+            return ('block', [], [('for', v, el, body), ('assign', [('var', v)], self.real_const())])
         if not ctl:
             return ('dummy',)
         v = r.choice(ctl)
@@ -698,6 +738,8 @@ class Gen:
                 sexpr = ('const', 'i', abs(step), str(abs(step)))
                 if step < 0:
                     sexpr = ('neg', sexpr)
+                if self.chance(0.2):   # a limit evaluated afresh for each test
+                    cexpr = ('bin', '+', cexpr, self.expr(sc, 'i', 2))
                 elements.append(('step', aexpr, sexpr, cexpr))
             elif k == 3:
                 # v := v + 1 while v < bound: a while element that ends
@@ -713,10 +755,36 @@ class Gen:
         # the controlled variable is undefined after the loop: give it a value
         return ('block', [], [('for', v, elements, body), ('assign', [('var', v)], self.int_const())])
 
+    def jensen_decls(self):
+        """real procedure jsum(k, lo, hi, t); value lo, hi; integer k, lo, hi; real t;
+        begin real s; s := 0; k := lo; l: if k <= hi then begin s := s + t; k := k + 1; goto l end;
+        jsum := s end"""
+        k, lo, hi, t = (Formal(self.name('f'), 'i', 'name'), Formal(self.name('f'), 'i', 'value'),
+                        Formal(self.name('f'), 'i', 'value'), Formal(self.name('f'), 'r', 'name'))
+        p = Proc(self.name('jsum'), 'r', [k, lo, hi, t])
+        sv = Var(self.name('x'), 'r')
+        l = Label(self.name('l'))
+        one = ('const', 'i', 1, '1')
+        p.body = ('block', [sv], [
+            ('assign', [('var', sv)], ('const', 'r', 0.0, '0.0')),
+            ('assign', [('var', k)], ('var', lo)),
+            ('label', l),
+            ('if', ('bin', '<=', ('var', k), ('var', hi)),
+             ('block', [], [('assign', [('var', sv)], ('bin', '+', ('var', sv), ('var', t))),
+                            ('assign', [('var', k)], ('bin', '+', ('var', k), one)),
+                            ('goto', l)]), None),
+            ('assign', [('var', p)], ('var', sv))])
+        j = Var(self.name('j'), 'i')
+        j.ctl = True   # not in the final dump
+        self.jensen = (p, j)
+        return [j, p]
+
     def block(self, sc, depth, outer=False, proc=None, pure=False):
         r = self.r
         inner = Scope(sc, pure=pure, proc=proc)
         decls = []
+        if outer and self.chance(0.5):
+            decls.extend(self.jensen_decls())
         nvars = r.randint(1 if outer else 0, 5 if outer else 3)
         for _ in range(nvars):
             t = r.choice('iirb')
@@ -748,6 +816,9 @@ class Gen:
                         hi_e = ('bin', '+', ('const', 'i', hi, str(hi)), ('const', 'i', 0, '0'))
                     bounds.append((lo_e, hi_e))
                 a = Arr(self.name({'i': 'ia', 'r': 'xa', 'b': 'ba'}[t]), t, bounds)
+                a.own = not outer and self.chance(0.2)
+                if a.own:   # the bounds of an own array are signed integers as written
+                    a.bounds = [(('const', 'i', lo, str(lo)), ('const', 'i', hi, str(hi))) for lo, hi in bc]
                 a.bounds_const = bc
                 a.local_to = proc if pure else None
                 decls.append(a)
@@ -804,8 +875,9 @@ class Gen:
         formals = []
         for _ in range(r.randint(0, 3)):
             t = r.choice('iir')
-            kind = r.choice(['value', 'value', 'name', 'array'] if typ is None else ['value', 'value', 'name'])
+            kind = r.choice(['value', 'value', 'name', 'array', 'label'] if typ is None else ['value', 'value', 'name'])
             f = Formal(self.name('f'), t, kind)
+            f.backward = False
             f.assignable = typ is None and kind == 'name' and self.chance(0.5)
             formals.append(f)
         p = Proc(self.name('p' if typ is None else 'fn'), typ, formals)
@@ -826,6 +898,8 @@ class Gen:
                 fa.local_to = None
                 f.arr = fa
                 pscope.arrays.append(fa)
+            elif f.kind == 'label':
+                pscope.labels.append(f)
             else:
                 f.local_to = p if f.kind == 'value' else None
                 pscope.vars.append(f)
@@ -869,7 +943,7 @@ class Writer:
             return x[1].name
         if k == 'sub':
             return '%s[%s]' % (x[1].name, ', '.join(self.e(s) for s in x[2]))
-        if k == 'arr':
+        if k == 'arr' or k == 'label':
             return x[1].name
         if k == 'neg':
             return '(-%s)' % self.e(x[1], 9)
@@ -936,7 +1010,7 @@ class Writer:
             if isinstance(d, Var):
                 out.append(p + '  %s%s %s;' % ('own ' if d.own else '', tn[d.typ], d.name))
             elif isinstance(d, Arr):
-                out.append(p + '  %s array %s[%s];' % (tn[d.typ], d.name,
+                out.append(p + '  %s%s array %s[%s];' % ('own ' if getattr(d, 'own', False) else '', tn[d.typ], d.name,
                                                       ', '.join('%s:%s' % (self.e(lo), self.e(hi)) for lo, hi in d.bounds)))
             elif isinstance(d, Switch):
                 out.append(p + '  switch %s := %s;' % (d.name, ', '.join(l.name for l in d.labels)))
@@ -970,7 +1044,10 @@ class Writer:
         if vals:
             head += ' value %s;' % ', '.join(vals)
         for f in d.formals:
-            head += ' %s%s %s;' % (tn[f.typ], ' array' if f.kind == 'array' else '', f.name)
+            if f.kind == 'label':
+                head += ' label %s;' % f.name
+            else:
+                head += ' %s%s %s;' % (tn[f.typ], ' array' if f.kind == 'array' else '', f.name)
         return head + '\n' + self.block(d.body, ind + 1) + ';'
 
 
