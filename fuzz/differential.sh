@@ -4,7 +4,8 @@
 # For each seed, gen.py writes a program and the output it must give; the
 # program is translated with build/bin/olpran, compiled with gcc and clang,
 # each with -O0 and -O2, against build/lib/libalgol.a, and run.  Every build
-# must print the expected output and end with status 0.  A failing program
+# must print the expected output and end with the expected status (0, or 1
+# with a fault report on standard error).  A failing program
 # is kept in fuzz/work/differential/fail-SEED/ with what went wrong (why),
 # the outputs and the C file; the summary goes to fuzz/work/differential/log.
 # Environment: BUILD (default: build of the work tree), CCS ("gcc clang"),
@@ -63,8 +64,9 @@ for ((k = 0; k < n && $(date +%s) < end; k++, seed++)); do
       fi
       timeout 20 "$exe" >"$tmp/out$cc$opt" 2>"$tmp/err$cc$opt" </dev/null
       st=$?
-      if [ $st -ne 0 ]; then
-        keep "$cc $opt: status $st: $(head -c 300 "$tmp/err$cc$opt")"
+      want=$(cat "$tmp/expected.status")
+      if [ $st -ne "$want" ] || { [ "$want" = 1 ] && ! grep -q '^fault: ' "$tmp/err$cc$opt"; }; then
+        keep "$cc $opt: status $st (expected $want): $(head -c 300 "$tmp/err$cc$opt")"
         ok=0; break 2
       fi
       if ! cmp -s "$tmp/out$cc$opt" "$tmp/expected"; then

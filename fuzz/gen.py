@@ -3,8 +3,9 @@
 
     gen.py SEED PROGRAM.alg EXPECTED.out
 
-Writes a program in the reference representation and the output it must
-give.  The generator builds a syntax tree, runs it here with the semantics
+Writes a program in the reference representation, the output it must give
+and, in EXPECTED.out.status, its exit status (1 for a program that ends in a
+fault: real division by zero, the square root of a negative number).  The generator builds a syntax tree, runs it here with the semantics
 of the Revised Report (call by name through thunks, value parameters, own
 variables, for lists with step-until, while and single elements evaluated
 afresh, goto out of blocks and procedures, switches, recursion) and keeps
@@ -15,12 +16,21 @@ Functions called inside expressions have no side effects, so the order in
 which operands are evaluated cannot change the result.
 """
 import math
+import os
 import random
 import sys
 
 INT_MAX = 2**31 - 1
 REAL_MAX = 1e15
 STEP_LIMIT = 20000
+
+
+# Rejections that are faults of the program which the runtime must report
+# (status 1, the output so far flushed): programs that end so are kept now
+# and then.
+# A real division by zero gives inf or nan at present instead of a fault: it
+# is left out unless GEN_REAL_DIV_FAULT is set in the environment.
+FAULTS = ('subscript', 'sqrt') + (('real division by zero',) if os.environ.get('GEN_REAL_DIV_FAULT') else ())
 
 
 class Reject(Exception):
@@ -242,7 +252,7 @@ class Interp:
         real = isinstance(a, float) or isinstance(b, float)
         if op == '/':
             if b == 0:
-                raise Reject('division by zero')
+                raise Reject('real division by zero')
             return check_real(a / b)
         if op == '%':
             if b == 0:
@@ -1069,26 +1079,33 @@ def generate(seed):
                                    ('outint', ('const', 'i', 0, '0')))}[d.typ])
         inits = [('assign', [('var', c)], ('const', 'i', 0, '0')) for c in g.counters]
         prog = ('block', g.counters + prog[1], inits + prog[2] + dump)
+        interp = Interp()
+        status = 0
         try:
-            out = Interp().run(prog)
-        except Reject:
-            continue
+            out = interp.run(prog)
+        except Reject as e:
+            # a fault that the runtime reports: the output so far, then status 1
+            if str(e) not in FAULTS or not rnd.random() < 0.7:
+                continue
+            out, status = ''.join(interp.out), 1
         except RecursionError:
             continue
-        if len(out) < 2:
+        if len(out) < 2 and status == 0:
             continue
-        return Writer().block(prog, 0) + '\n', out
+        return Writer().block(prog, 0) + '\n', out, status
     raise SystemExit('no program for seed %s' % seed)
 
 
 def main():
     sys.setrecursionlimit(20000)
     seed = int(sys.argv[1])
-    text, out = generate(seed)
+    text, out, status = generate(seed)
     with open(sys.argv[2], 'w') as f:
         f.write(text)
     with open(sys.argv[3], 'w') as f:
         f.write(out)
+    with open(sys.argv[3] + '.status', 'w') as f:
+        f.write('%d\n' % status)
 
 
 if __name__ == '__main__':
