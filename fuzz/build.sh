@@ -3,10 +3,12 @@
 # and fuzz/out/fuzz_tuvolk (converter).  Standalone: it compiles the sources
 # of the work tree itself and leaves the project's build alone.
 #   fuzz/build.sh [-j N]
+# FUZZ_SRC=DIR takes the sources from another tree, FUZZ_OUT=DIR puts the
+# targets elsewhere (e.g. to fuzz a branch beside this one).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-top=$(dirname "$here")
-out=$here/out
+top=${FUZZ_SRC:-$(dirname "$here")}
+out=${FUZZ_OUT:-$here/out}
 jobs=2
 [ "${1:-}" = -j ] && jobs=$2
 

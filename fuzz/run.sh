@@ -7,12 +7,13 @@
 #   log        libFuzzer's output, with the report of each finding
 # libFuzzer stops at a finding; the run then starts again on the corpus
 # until the time is used up.  The executions of all runs are summed at the end.
+# FUZZ_OUT=DIR runs the targets that build.sh put there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 target=${1:?target: olpran or tuvolk}
 seconds=${2:?seconds}
 shift 2
-bin=$here/out/fuzz_$target
+bin=${FUZZ_OUT:-$here/out}/fuzz_$target
 [ -x "$bin" ] || { echo "run fuzz/build.sh first" >&2; exit 1; }
 work=$here/work/$target
 mkdir -p "$work/corpus" "$work/crashes"

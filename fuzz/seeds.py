@@ -9,10 +9,11 @@ byte that chooses the mode their .opts file names (see target.cpp), and the
 reference programs read in each mode.
 """
 import hashlib
+import os
 import pathlib
 import sys
 
-top = pathlib.Path(__file__).resolve().parent.parent
+top = pathlib.Path(os.environ.get('FUZZ_SRC') or pathlib.Path(__file__).resolve().parent.parent)
 tests = top / 'tests'
 
 
