@@ -349,7 +349,11 @@ class Interp:
         elif k == 'block':
             self.exec_block(s, env)
         elif k == 'pcall':
-            self.call(s[1], s[2], env)
+            p = s[1]
+            while isinstance(p, Formal):   # a procedure parameter: the actual procedure
+                th = env.find(p)
+                p, env = th.expr[1], th.env
+            self.call(p, s[2], env)
         elif k == 'outint':
             self.out.append('%d ' % self.eval(s[1], env))
         elif k == 'outreal':
@@ -358,6 +362,8 @@ class Interp:
             self.out.append(s[1])
         elif k == 'goto':
             t = s[1]
+            if isinstance(t, tuple):   # a conditional designational expression
+                t = t[2] if self.eval(t[1], env) else t[3]
             if isinstance(t, Switch):
                 i = self.eval_int(s[2], env)
                 if not 1 <= i <= len(t.labels):
@@ -607,6 +613,9 @@ class Gen:
             if f.kind == 'label':
                 out.append(('label', self.r.choice([l for l in sc.all('labels') if not l.backward])))
                 continue
+            if f.kind == 'proc':
+                out.append(('label', self.r.choice(self.plain_procs(sc))))
+                continue
             if f.kind == 'array':
                 same = [a for a in sc.all('arrays') if a.typ == f.typ and a.bounds_const == f.like.bounds_const]
                 out.append(('arr', self.r.choice(same)))
@@ -618,6 +627,10 @@ class Gen:
             else:
                 out.append(self.expr(sc, f.typ, depth))
         return out
+
+    def plain_procs(self, sc):
+        """Procedures without parameters and without value: actuals for procedure parameters."""
+        return [p for p in sc.all('procs') if p.typ is None and not p.formals]
 
     def lvalue(self, sc, typ):
         vs = self.variables(sc, typ, assignable=True)
@@ -663,6 +676,8 @@ class Gen:
             ps = [p for p in sc.all('procs') if p.typ is None]
             if not [l for l in sc.all('labels') if not l.backward]:   # no actual for a label
                 ps = [p for p in ps if not any(f.kind == 'label' for f in p.formals)]
+            if not self.plain_procs(sc):
+                ps = [p for p in ps if not any(f.kind == 'proc' for f in p.formals)]
             if ps:
                 p = r.choice(ps)
                 return ('pcall', p, self.actuals(p, sc, 1))
@@ -686,6 +701,8 @@ class Gen:
                 i = r.randint(1, len(sw.labels))
                 return ('goto', sw, ('const', 'i', i, str(i)) if self.chance(0.5) else
                         ('bin', '-', ('const', 'i', i + 2, str(i + 2)), ('const', 'i', 2, '2')))
+            if labels and self.chance(0.3):   # goto if b then l1 else l2
+                return ('goto', ('condlabel', self.expr(sc, 'b'), r.choice(labels), r.choice(labels)))
             if labels:
                 return ('if', self.expr(sc, 'b'), ('goto', r.choice(labels)), None)
         return self.output(sc) if not sc.pure else ('dummy',)
@@ -885,7 +902,8 @@ class Gen:
         formals = []
         for _ in range(r.randint(0, 3)):
             t = r.choice('iir')
-            kind = r.choice(['value', 'value', 'name', 'array', 'label'] if typ is None else ['value', 'value', 'name'])
+            kind = r.choice(['value', 'value', 'name', 'array', 'label', 'proc'] if typ is None
+                            else ['value', 'value', 'name'])
             f = Formal(self.name('f'), t, kind)
             f.backward = False
             f.assignable = typ is None and kind == 'name' and self.chance(0.5)
@@ -910,6 +928,9 @@ class Gen:
                 pscope.arrays.append(fa)
             elif f.kind == 'label':
                 pscope.labels.append(f)
+            elif f.kind == 'proc':
+                f.typ, f.formals = None, []
+                pscope.procs.append(f)
             else:
                 f.local_to = p if f.kind == 'value' else None
                 pscope.vars.append(f)
@@ -1004,6 +1025,8 @@ class Writer:
         if k == 'outstr':
             return p + 'outstring(1, "%s")' % x[1].replace('\n', '\\n')
         if k == 'goto':
+            if isinstance(x[1], tuple):
+                return p + 'goto if %s then %s else %s' % (self.e(x[1][1]), x[1][2].name, x[1][3].name)
             if isinstance(x[1], Switch):
                 return p + 'goto %s[%s]' % (x[1].name, self.e(x[2]))
             return p + 'goto ' + x[1].name
@@ -1056,6 +1079,8 @@ class Writer:
         for f in d.formals:
             if f.kind == 'label':
                 head += ' label %s;' % f.name
+            elif f.kind == 'proc':
+                head += ' procedure %s;' % f.name
             else:
                 head += ' %s%s %s;' % (tn[f.typ], ' array' if f.kind == 'array' else '', f.name)
         return head + '\n' + self.block(d.body, ind + 1) + ';'

@@ -25,5 +25,5 @@ while left=$((end - $(date +%s))); [ "$left" -gt 5 ]; do
   nice -n 19 "$bin" -max_total_time="$left" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
     -artifact_prefix="$work/crashes/" -print_final_stats=1 "$@" "$work/corpus" >>log 2>&1 || true
 done
-total=$(sed -n '/^=== /h; /^=== /!H; ${x;p}' log | grep -o 'number_of_executed_units: [0-9]*' | awk '{s += $2} END {print s + 0}')
+total=$(sed -n '/^=== /h; /^=== /!H; ${x;p}' log | grep -a -o 'number_of_executed_units: [0-9]*' | awk '{s += $2} END {print s + 0}')
 echo "=== $(date '+%F %T') end: $total executions in this run, $(ls crashes | wc -l) files in crashes/" | tee -a log

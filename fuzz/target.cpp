@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <unistd.h>
 
@@ -143,6 +144,7 @@ static void free_leftovers()
 static char err_buf[1 << 16];
 static FILE *err_stream, *null_stream;
 static bool show;   // FUZZ_SHOW set: each run's status and messages are shown
+static const char *ignore;   // FUZZ_IGNORE: an internal error known already
 
 extern "C" const char *__asan_default_options()
 {
@@ -164,6 +166,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     if (__sanitizer_install_malloc_and_free_hooks(malloc_hook, free_hook) == 0)
         std::abort();
     show = std::getenv("FUZZ_SHOW") != nullptr;
+    ignore = std::getenv("FUZZ_IGNORE");
+    if (ignore && !*ignore)
+        ignore = nullptr;
     snapshot();
     return 0;
 }
@@ -253,8 +258,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (show)
         std::fprintf(stderr, "==fuzz== status %d%s\n%s", exit_status, overflow ? " (allocations not all freed)" : "",
                      err_buf);
-    if (std::strstr(err_buf, internal_text))
-        report("internal error", args);
+    if (const char *e = std::strstr(err_buf, internal_text)) {
+        const char *eol = std::strchr(e, '\n');
+        std::string line(e, eol ? eol - e : std::strlen(e));
+        if (!ignore || line.find(ignore) == std::string::npos)
+            report("internal error", args);
+    }
     if (exit_status != 0 && exit_status != 1)
         report("unexpected exit status", args);
     return 0;
