@@ -76,5 +76,6 @@ for ((k = 0; k < n && $(date +%s) < end; k++, seed++)); do
     done
   done
   [ $ok = 1 ] && pass=$((pass + 1))
+  [ $(((k + 1) % 100)) = 0 ] && echo "$(date '+%F %T') ... $pass passed, $fail failed so far" >>"$work/log"
 done
 echo "$(date '+%F %T') $pass passed, $fail failed (seeds up to $((seed - 1)))" | tee -a "$work/log"

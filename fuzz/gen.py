@@ -7,8 +7,10 @@ Writes a program in the reference representation, the output it must give
 and, in EXPECTED.out.status, its exit status (1 for a program that ends in a
 fault: real division by zero, the square root of a negative number).  The generator builds a syntax tree, runs it here with the semantics
 of the Revised Report (call by name through thunks, value parameters, own
-variables, for lists with step-until, while and single elements evaluated
-afresh, goto out of blocks and procedures, switches, recursion) and keeps
+variables and arrays, for lists with step-until, while and single elements
+evaluated afresh, goto out of blocks and procedures, switches, conditional
+designational expressions, labels and procedures as parameters, Jensen's
+device, recursion) and keeps
 the program only when that run stays within bounds: no integer beyond 32
 bits, no real beyond 1e15, no division by zero, no subscript out of bounds,
 no read of a controlled variable after its loop, a bounded number of steps.
