@@ -1,0 +1,3 @@
+begin
+  inline("char *s = \"abc;")
+end
