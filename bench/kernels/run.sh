@@ -5,11 +5,14 @@
 # is run RUNS times in pairs.  Prints the median CPU time (user + system) of
 # each and the ratio Algol / C.
 #   bench/kernels/run.sh [BUILD_DIR] [KERNEL ...]      (RUNS=5 by default)
+# ALGOL_CFLAGS replaces the arithmetic checks that olcc compiles translated
+# programs with (ALGOL_CFLAGS= measures without them); CC chooses cc.
 set -e
 build=$(cd "${1:-build}" && pwd)
 [ $# -gt 0 ] && shift
 here=$(cd "$(dirname "$0")" && pwd)
 runs=${RUNS:-5}
+checks=${ALGOL_CFLAGS-"-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all -ftrapping-math"}
 cc=${CC:-cc}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -49,8 +52,8 @@ for k in $kernels; do
   for m in $modes; do
     opt=; [ "$m" = optimized ] && opt=-O
     "$build/bin/olpran" $opt -t -o "$work/$src-$m.c" "$here/$src.alg"
-    $cc -O2 -std=c99 ${ALGOL_CFLAGS-} -I"$build/include" -o "$work/$src-$m" "$work/$src-$m.c" \
-      -L"$build/lib" -lalgol -lm
+    $cc -O2 -std=c99 $checks -I"$build/include" -c -o "$work/$src-$m.o" "$work/$src-$m.c"
+    $cc -o "$work/$src-$m" "$work/$src-$m.o" -L"$build/lib" -lalgol -lm
   done
   in=$(input "$k")
   : > "$work/c.times"
