@@ -48,7 +48,7 @@ mode3=-c
 grep -q '"-u"' "$top/converter/driver.cpp" && mode3=-u
 
 mapfile -t olpran_src < <(ls "$top"/translator/{driver,scanner,declarations,statements,runtime-names}/*.cpp 2>/dev/null | grep -v '/main\.cpp$')
-compile olpran "-I$top/translator" "${olpran_src[@]}"
+compile olpran "-I$top/translator -I$top/runtime" "${olpran_src[@]}"
 rm -f "$out"/olpran/main.o
 gather olpran
 $CXX $CXXFLAGS -fsanitize=fuzzer -DFUZZ_OLPRAN "-I$top/translator" "$here/target.cpp" "$out/olpran.o" \
