@@ -1055,7 +1055,7 @@ static void check_caught(void)
 // arguments, in folder cwd when it is not null.  Returns the wait status,
 // or -1 when the program could not be started (reported here).  A child
 // ended by an interrupt or a quit ends olcc too.
-static int run(const strings &argv, const char *cwd)
+static int run(const strings &argv, const char *cwd, const char *err_path = nullptr)
 {
     check_caught();
     std::vector<char *> args;
@@ -1086,7 +1086,10 @@ static int run(const strings &argv, const char *cwd)
         sigaction(SIGPIPE, &pipe_action, nullptr);
         sigprocmask(SIG_SETMASK, &old_mask, nullptr);
         int err = 0;
-        if (cwd && chdir(cwd) != 0)
+        int err_fd = err_path ? open(err_path, O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
+        if (err_path && (err_fd < 0 || dup2(err_fd, 2) < 0))
+            err = errno;
+        else if (cwd && chdir(cwd) != 0)
             err = errno;
         else {
             execvp(args[0], args.data());
@@ -1224,6 +1227,29 @@ static bool prepare(const input &in, int n, std::string &path, std::string &cwd)
 
 // translate: olpran writes the C text of an Algol file into the temporary
 // folder; its diagnostics reach the user unchanged.
+// pass_on_messages: olpran's messages, kept in a file, to the standard error
+// stream; in an environment, less the warning about the pseudo procedure
+// print, which the environment provides as a procedure of its own.
+static void pass_on_messages(const std::string &path)
+{
+    static const char print_warning[] = ": warning: pseudo procedure `print' used";
+    FILE *f = fopen(path.c_str(), "r");
+    if (!f)
+        return;
+    std::string line;
+    for (int c; (c = getc(f)) != EOF;) {
+        line += (char)c;
+        if (c != '\n')
+            continue;
+        size_t n = sizeof print_warning - 1;
+        if (!(line.size() > n && line.compare(line.size() - 1 - n, n, print_warning) == 0))
+            fputs(line.c_str(), stderr);
+        line.clear();
+    }
+    fputs(line.c_str(), stderr);
+    fclose(f);
+}
+
 static bool translate(input &in, int n)
 {
     std::string path, cwd;
@@ -1234,7 +1260,11 @@ static bool translate(input &in, int n)
     strings argv = {tool};
     argv.insert(argv.end(), translate_opts.begin(), translate_opts.end());
     argv.insert(argv.end(), {"-o", in.c_file, path});
-    if (!succeeded(run(argv, cwd.empty() ? nullptr : cwd.c_str()), tool))
+    std::string messages = env_name.empty() ? "" : tmp_dir + "/olpran-messages";
+    int status = run(argv, cwd.empty() ? nullptr : cwd.c_str(), messages.empty() ? nullptr : messages.c_str());
+    if (!messages.empty())
+        pass_on_messages(messages);
+    if (!succeeded(status, tool))
         return false;
     if (in.kept_c.empty())
         return true;

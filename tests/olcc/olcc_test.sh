@@ -257,6 +257,13 @@ env)
   "$bin/olpran" -o undeclared.c undeclared.alg 2> olpran.err
   check 1 "" "$olcc" --env ./myenv undeclared.alg
   cmp -s err olpran.err || { fail "--env changed olpran's messages"; diff olpran.err err >&2; }
+  # An environment brings its own print: no warning about the pseudo
+  # procedure, which olpran gives without one.
+  printf 'begin\n  print(6)\nend\n' > envprint.alg
+  check 0 "6" "$olcc" --env ./myenv -r envprint.alg
+  err_lacks "pseudo procedure"
+  check 0 "6" "$olcc" -r envprint.alg
+  err_has "envprint.alg:3: warning: pseudo procedure \`print' used"
   check 1 "" "$olcc" --env "$PWD/myenv" sub/undeclared.a60
   err_has "sub/undeclared.a60:3: identifier \`x' not declared (see line 2)"
   err_lacks "$TMPDIR"
