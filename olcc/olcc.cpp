@@ -175,6 +175,7 @@ static const char *help_lines[] = {
     "   -Ldir                search dir for libraries",
     "   -lname               link with library name",
     "   --linewidth nnn      translator's output line width (50 <= nnn <= 255)",
+    "   --optimize           the translator's optimizing translation (olpran -O)",
     "   -m, --more-free      files of other types are Algol 60 in the free",
     "                        representation (including operators)",
     "   -u, --unicode        files of other types are Algol 60 in the",
@@ -348,7 +349,9 @@ static void process_args(int argc, char **argv)
             if (*v == '\0')
                 fatal("empty environment name");
             env_name = v;
-        } else if (a == "--linewidth") {
+        } else if (a == "--optimize")
+            translate_opts.push_back("-O");
+        else if (a == "--linewidth") {
             const char *v = value_of(i, "no line width specified");
             number_option(v, 50, "line width");
             translate_opts.push_back("-l");

@@ -2,7 +2,7 @@
 # Builds and runs one program in an environment with olcc --env ENV -r, and
 # compares what it writes with the known answer.
 #
-#   run_env_case.sh OLCC ENV WORKDIR CASE
+#   run_env_case.sh OLCC ENV WORKDIR CASE [OLCC_OPTION]
 #
 # CASE is x.alg or x.a60, in any representation that olcc recognizes (the
 # X1 cases: reference, classic and publication).  Beside it:
@@ -11,7 +11,7 @@
 #   x.status  expected exit status (default 0)
 #   x.err1    expected first line of standard error (a fault report)
 set -u
-olcc=$1 env=$2 work=$3 case=$4
+olcc=$1 env=$2 work=$3 case=$4 option=${5:-}
 dir=$(dirname "$case")
 file=$(basename "$case")
 name=${file%.*}
@@ -23,7 +23,7 @@ export TMPDIR
 
 input=/dev/null
 [ -f "$dir/$name.in" ] && input=$dir/$name.in
-"$olcc" --env "$env" -w -r "$case" < "$input" > "$out.stdout" 2> "$out.stderr"
+"$olcc" --env "$env" $option -w -r "$case" < "$input" > "$out.stdout" 2> "$out.stderr"
 status=$?
 want_status=0
 [ -f "$dir/$name.status" ] && want_status=$(cat "$dir/$name.status")
