@@ -26,15 +26,18 @@
 /* Generated functions declare the activation-record pointers of every
    enclosing procedure whether they use them or not, keep every Algol label,
    and pass by-name parameters in expressions that each set global_dsa before
-   calling a thunk.  Warnings about that shape say nothing about the Algol
+   calling a thunk; with -O a procedure that every call reaches through its
+   value entry keeps its ordinary function too.  Warnings about that shape say nothing about the Algol
    program, so they are off in translated programs. */
 #if defined(__clang__)
 #pragma clang diagnostic ignored "-Wunused-variable"
 #pragma clang diagnostic ignored "-Wunused-label"
+#pragma clang diagnostic ignored "-Wunused-function"
 #pragma clang diagnostic ignored "-Wunsequenced"
 #elif defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wunused-label"
+#pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsequence-point"
 #endif
 
