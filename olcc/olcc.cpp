@@ -78,6 +78,7 @@ static int other_coding;                             // files of other types: 0,
                                                      // option letter 'f', 'm' or 'u'
 static strings convert_opts;                         // passed to tuvolk
 static strings translate_opts;                       // passed to olpran
+static int literal = -1;                             // --literal 1, --optimize 0, or as -g says
 static strings include_opts, lib_dir_opts, lib_opts; // -I, -L, -l
 static strings compile_opts, link_opts;              // other C compiler options
 static bool debug_lines;                             // -g: the debugger shows Algol lines
@@ -175,7 +176,10 @@ static const char *help_lines[] = {
     "   -Ldir                search dir for libraries",
     "   -lname               link with library name",
     "   --linewidth nnn      translator's output line width (50 <= nnn <= 255)",
-    "   --optimize           the translator's optimizing translation (olpran -O)",
+    "   --literal            the translator's literal translation, without -O",
+    "                        (the default with -g: its C code is the one the",
+    "                        debugger shows)",
+    "   --optimize           the optimizing translation (olpran -O), the default",
     "   -m, --more-free      files of other types are Algol 60 in the free",
     "                        representation (including operators)",
     "   -u, --unicode        files of other types are Algol 60 in the",
@@ -350,7 +354,9 @@ static void process_args(int argc, char **argv)
                 fatal("empty environment name");
             env_name = v;
         } else if (a == "--optimize")
-            translate_opts.push_back("-O");
+            literal = 0;
+        else if (a == "--literal")
+            literal = 1;
         else if (a == "--linewidth") {
             const char *v = value_of(i, "no line width specified");
             number_option(v, 50, "line width");
@@ -371,6 +377,10 @@ static void process_args(int argc, char **argv)
 
     if (debug_lines)
         translate_opts.push_back("-g");
+    if (literal == -1)
+        literal = debug_lines;
+    if (!literal)
+        translate_opts.push_back("-O");
     if (inputs.empty())
         fatal("no input files; try %s --help", invoked_as);
     if (run_mode && compile_only)

@@ -294,12 +294,10 @@ static inline bool alg_set_bool(struct desc d, bool v)
 /* Subscripted variables.  loc_real(a, n, s1, ..., sn) is pasted into the
    fixed-arity alg_loc_real_n(a, s1, ..., sn); n is a digit 1..9.  Each
    subscript is checked against its bounds. */
-static inline size_t alg_offset(const struct dv *a, int type, int dim, const int *sub)
+static inline size_t alg_offset_known(const struct dv *a, int dim, const int *sub)
 {
     size_t off = 0;
     int k;
-    if (ALG_UNLIKELY(a == NULL || a->type != type || a->dim != dim))
-        alg_fault_shape(a, type, dim);
     for (k = 0; k < dim; k++) {
         unsigned d = (unsigned)sub[k] - (unsigned)a->bound[k].lo;
         if (ALG_UNLIKELY(d >= a->bound[k].extent))
@@ -307,6 +305,12 @@ static inline size_t alg_offset(const struct dv *a, int type, int dim, const int
         off = off * a->bound[k].extent + d;
     }
     return off;
+}
+static inline size_t alg_offset(const struct dv *a, int type, int dim, const int *sub)
+{
+    if (ALG_UNLIKELY(a == NULL || a->type != type || a->dim != dim))
+        alg_fault_shape(a, type, dim);
+    return alg_offset_known(a, dim, sub);
 }
 
 #define ALG_PARAMS1 int s1
@@ -328,11 +332,16 @@ static inline size_t alg_offset(const struct dv *a, int type, int dim, const int
 #define ALG_SUBS8   ALG_SUBS7, s8
 #define ALG_SUBS9   ALG_SUBS8, s9
 
-#define ALG_LOC(name, ctype, letter, n)                                \
-    static inline ctype *alg_##name##_##n(struct dv *a, ALG_PARAMS##n) \
-    {                                                                  \
-        const int sub[n] = {ALG_SUBS##n};                              \
-        return (ctype *)a->elem + alg_offset(a, letter, n, sub);       \
+#define ALG_LOC(name, ctype, letter, n)                                      \
+    static inline ctype *alg_##name##_##n(struct dv *a, ALG_PARAMS##n)       \
+    {                                                                        \
+        const int sub[n] = {ALG_SUBS##n};                                    \
+        return (ctype *)a->elem + alg_offset(a, letter, n, sub);             \
+    }                                                                        \
+    static inline ctype *alg_##name##_known_##n(struct dv *a, ALG_PARAMS##n) \
+    {                                                                        \
+        const int sub[n] = {ALG_SUBS##n};                                    \
+        return (ctype *)a->elem + alg_offset_known(a, n, sub);               \
     }
 #define ALG_LOC_ALL(n)                \
     ALG_LOC(loc_real, double, 'r', n) \
@@ -352,6 +361,11 @@ ALG_LOC_ALL(9)
 #define loc_real(a, n, ...) alg_loc_real_##n(a, __VA_ARGS__)
 #define loc_int(a, n, ...)  alg_loc_int_##n(a, __VA_ARGS__)
 #define loc_bool(a, n, ...) alg_loc_bool_##n(a, __VA_ARGS__)
+/* The same where the translator knows the array's type and dimensions (an
+   array declared in the program): only the subscripts are checked. */
+#define loc_real_known(a, n, ...) alg_loc_real_known_##n(a, __VA_ARGS__)
+#define loc_int_known(a, n, ...)  alg_loc_int_known_##n(a, __VA_ARGS__)
+#define loc_bool_known(a, n, ...) alg_loc_bool_known_##n(a, __VA_ARGS__)
 
 /* Exponentiation: real ^ real, real ^ integer, integer ^ integer. */
 double expr(double x, double y);

@@ -175,12 +175,13 @@ static double read_real(void)
 }
 
 /* The input and output standard procedures.  Value parameters are
-   evaluated first, in order, as in any procedure. */
-ALG_STDPROC struct desc outstring_0(struct arg channel, struct arg str)
+   evaluated first, in order, as in any procedure; the value entries
+   (name_0_v) take their values from the caller. */
+ALG_STDPROC struct desc outstring_0_v(int channel, struct arg str)
 {
     const char *s;
     size_t len;
-    out_channel(alg_arg_int(channel));
+    out_channel(channel);
     s = alg_arg_string(str);
     len = strlen(s);
     fputs(s, stdout);
@@ -189,9 +190,13 @@ ALG_STDPROC struct desc outstring_0(struct arg channel, struct arg str)
     return alg_result(0);
 }
 
-ALG_STDPROC struct desc outchar_0(struct arg channel, struct arg str, struct arg i)
+ALG_STDPROC struct desc outstring_0(struct arg channel, struct arg str)
 {
-    int ch = alg_arg_int(channel), k = alg_arg_int(i);
+    return outstring_0_v(alg_arg_int(channel), str);
+}
+
+ALG_STDPROC struct desc outchar_0_v(int ch, struct arg str, int k)
+{
     const char *s = alg_arg_string(str);
     size_t len = strlen(s);
     out_channel(ch);
@@ -202,33 +207,44 @@ ALG_STDPROC struct desc outchar_0(struct arg channel, struct arg str, struct arg
     return alg_result(0);
 }
 
+ALG_STDPROC struct desc outchar_0(struct arg channel, struct arg str, struct arg i)
+{
+    int ch = alg_arg_int(channel);
+    return outchar_0_v(ch, str, alg_arg_int(i));
+}
+
 ALG_STDPROC struct desc length_0(struct arg str)
 {
     size_t len = strlen(alg_arg_string(str));
     return alg_int_result(len > INT_MAX ? INT_MAX : (int)len);
 }
 
-ALG_STDPROC struct desc outterminator_0(struct arg channel)
+ALG_STDPROC struct desc outterminator_0_v(int channel)
 {
-    out_channel(alg_arg_int(channel));
+    out_channel(channel);
     putchar(' ');
     alg_last_char = ' ';
     return alg_result(0);
 }
 
-ALG_STDPROC struct desc outinteger_0(struct arg channel, struct arg i)
+ALG_STDPROC struct desc outterminator_0(struct arg channel) { return outterminator_0_v(alg_arg_int(channel)); }
+
+ALG_STDPROC struct desc outinteger_0_v(int ch, int v)
 {
-    int ch = alg_arg_int(channel), v = alg_arg_int(i);
     out_channel(ch);
     printf("%d ", v);
     alg_last_char = ' ';
     return alg_result(0);
 }
 
-ALG_STDPROC struct desc outreal_0(struct arg channel, struct arg x)
+ALG_STDPROC struct desc outinteger_0(struct arg channel, struct arg i)
 {
     int ch = alg_arg_int(channel);
-    double v = alg_arg_real(x);
+    return outinteger_0_v(ch, alg_arg_int(i));
+}
+
+ALG_STDPROC struct desc outreal_0_v(int ch, double v)
+{
     char buf[ALG_REAL_TEXT];
     out_channel(ch);
     alg_real_text(v, buf);
@@ -237,11 +253,17 @@ ALG_STDPROC struct desc outreal_0(struct arg channel, struct arg x)
     return alg_result(0);
 }
 
-ALG_STDPROC struct desc inchar_0(struct arg channel, struct arg str, struct arg i)
+ALG_STDPROC struct desc outreal_0(struct arg channel, struct arg x)
+{
+    int ch = alg_arg_int(channel);
+    return outreal_0_v(ch, alg_arg_real(x));
+}
+
+ALG_STDPROC struct desc inchar_0_v(int channel, struct arg str, struct arg i)
 {
     const char *s = alg_arg_string(str), *at;
     int c;
-    in_channel(alg_arg_int(channel));
+    in_channel(channel);
     if ((c = getchar()) == EOF)
         fault("end of input");
     at = c != '\0' ? strchr(s, c) : NULL;
@@ -249,11 +271,16 @@ ALG_STDPROC struct desc inchar_0(struct arg channel, struct arg str, struct arg 
     return alg_result(0);
 }
 
+ALG_STDPROC struct desc inchar_0(struct arg channel, struct arg str, struct arg i)
+{
+    return inchar_0_v(alg_arg_int(channel), str, i);
+}
+
 /* read_number: an integer (type 'i') or a real from the channel, stored in
    the variable called by name once it has been read. */
-static struct desc read_number(struct arg channel, struct arg var, int type)
+static struct desc read_number(int channel, struct arg var, int type)
 {
-    in_channel(alg_arg_int(channel));
+    in_channel(channel);
     if (type == 'i') {
         int v = read_integer();
         set_int(alg_thunk(var), v);
@@ -264,9 +291,13 @@ static struct desc read_number(struct arg channel, struct arg var, int type)
     return alg_result(0);
 }
 
-ALG_STDPROC struct desc ininteger_0(struct arg channel, struct arg i) { return read_number(channel, i, 'i'); }
+ALG_STDPROC struct desc ininteger_0_v(int channel, struct arg i) { return read_number(channel, i, 'i'); }
 
-ALG_STDPROC struct desc inreal_0(struct arg channel, struct arg x) { return read_number(channel, x, 'r'); }
+ALG_STDPROC struct desc inreal_0_v(int channel, struct arg x) { return read_number(channel, x, 'r'); }
+
+ALG_STDPROC struct desc ininteger_0(struct arg channel, struct arg i) { return ininteger_0_v(alg_arg_int(channel), i); }
+
+ALG_STDPROC struct desc inreal_0(struct arg channel, struct arg x) { return inreal_0_v(alg_arg_int(channel), x); }
 
 ALG_STDPROC struct desc stop_0(void)
 {
@@ -274,13 +305,15 @@ ALG_STDPROC struct desc stop_0(void)
     exit(0);
 }
 
-ALG_STDPROC struct desc fault_0(struct arg str, struct arg r)
+ALG_STDPROC struct desc fault_0_v(struct arg str, double r)
 {
     const char *s = alg_arg_string(str);
     char buf[ALG_REAL_TEXT];
-    alg_real_text(alg_arg_real(r), buf);
+    alg_real_text(r, buf);
     alg_fault_fmt("%s %s", s, buf);
 }
+
+ALG_STDPROC struct desc fault_0(struct arg str, struct arg r) { return fault_0_v(str, alg_arg_real(r)); }
 
 /* print: one line per argument, "name = value" or the value alone; an array
    gives one line per element, last subscript varying fastest. */

@@ -150,6 +150,11 @@ build)
   check 0 "" "$olcc" -S -o kept hello.alg
   grep -q '#include "algol.h"' hello.c || fail "-S: hello.c is not the translation"
   check 0 "42 " ./kept
+  # The optimizing translation is the default; --literal gives the other.
+  grep -q 'outinteger_0_v' hello.c || fail "default translation is not olpran -O"
+  check 0 "" "$olcc" -S --literal -o kept hello.alg
+  ! grep -q 'outinteger_0_v' hello.c || fail "--literal: hello.c is the optimizing translation"
+  check 0 "42 " ./kept
   check 0 "" "$olcc" -o again hello.c
   check 0 "42 " ./again
   # A file name with blanks and shell characters is never interpreted.

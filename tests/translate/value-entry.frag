@@ -8,10 +8,14 @@ struct desc scale_3_v /* local real procedure */
       int n_4 /* by value integer */
 )
 ...
-      dsa_1->old_top_0 = stack_top;
       my_dsa.u_4 = u_4;
       my_dsa.n_4 = n_4;
-      dsa_1->new_top_0 = stack_top;
+...
+      int l_n_4 = n_4;
+      double l_u_4 = u_4;
+...
+      dsa_1->line = 6;
+      dsa_1->retval.u.real_val = l_u_4 * int2real(l_n_4);
 ...
 struct desc scale_3 /* local real procedure */
 (     struct arg u_4 /* by value real */,
@@ -21,9 +25,24 @@ struct desc scale_3 /* local real procedure */
       my_dsa.line = 5;
       my_dsa.u_4 = get_real((global_dsa = u_4.arg2, (*(struct desc (*)(void))u_4.arg1)()));
 ...
+      int l_n_4 = my_dsa.n_4;
+      double l_u_4 = my_dsa.u_4;
+...
       res.u.real_val = get_real((global_dsa = (void *)dsa_0, scale_3_v(int2real(1), 2)));
 ...
-      dsa_0->line = 8;
-      dsa_0->k_3 = real2int(get_real((dsa_0->line = 8, global_dsa = (void *)dsa_0, scale_3_v(int2real(dsa_0->k_3 + 1), -3))) + get_real((dsa_0->line = 9, global_dsa = (void *)dsa_0, scale_3_v(1.5, dsa_0->k_3 * dsa_0->k_3))));
+#define l_k_3 (dsa_0->k_3)
       dsa_0->line = 10;
-      dsa_0->k_3 = real2int(get_real((global_dsa = (void *)dsa_0, scale_3(make_arg((void *)_thunk_1, dsa_0), make_arg((void *)_thunk_2, dsa_0)))));
+      res.lval = 1;
+      res.type = 'i';
+      res.u.int_ptr = &(l_k_3);
+      return res;
+}
+#undef l_k_3
+...
+#define l_k_3 (dsa_0->k_3)
+...
+      l_k_3 = 2;
+      dsa_0->line = 8;
+      l_k_3 = real2int(get_real((dsa_0->line = 8, global_dsa = (void *)dsa_0, scale_3_v(int2real(l_k_3 + 1), -3))) + get_real((dsa_0->line = 9, global_dsa = (void *)dsa_0, scale_3_v(1.5, l_k_3 * l_k_3))));
+      dsa_0->line = 10;
+      l_k_3 = real2int(get_real((global_dsa = (void *)dsa_0, scale_3(make_arg((void *)_thunk_1, dsa_0), make_arg((void *)_thunk_2, dsa_0)))));

@@ -125,6 +125,7 @@ static ident *new_ident(const char *name)
     id->block = current;
     id->next = nullptr;
     id->shadow = nullptr;
+    id->escapes = false;
     if (current->last)
         current->last->next = id;
     else
@@ -190,6 +191,29 @@ int has_jumps(const block *b)
     return 0;
 }
 
+// A block takes runtime stack when it declares an array (own arrays live
+// elsewhere) or its procedure takes an array by value.  Only such a block
+// has anything to give back at its exit.
+static bool takes_stack(const block *b)
+{
+    for (const ident *id = b->first; id; id = id->next)
+        if ((id->flags & F_ARRAY) && !(id->flags & (F_BYNAME | F_OWN)))
+            return true;
+    return false;
+}
+
+// With -O a block notes the stack only where it takes some; the mark after
+// its declarations is also what a jump into the block returns to.
+static bool marks_stack(const block *b) { return !optimize || takes_stack(b); }
+
+code *stack_mark_after_declarations()
+{
+    code *c = new_code();
+    if (second_pass && (marks_stack(current) || has_jumps(current)))
+        append(c, "      dsa_%d->new_top_%d = stack_top;\n", current_level(), block_level(current));
+    return c;
+}
+
 code *line_marker(int line)
 {
     code *c = new_code();
@@ -241,7 +265,8 @@ code *enter_block(ident *proc, int line)
     int L = current_level(), B = block_level(b);
     append(c, "      /* start of %s block %d (level %d) at line %d */\n", b->proc ? "procedure" : "local", b->seqn, B,
            b->line);
-    append(c, "      dsa_%d->old_top_%d = stack_top;\n", L, B);
+    if (marks_stack(b))
+        append(c, "      dsa_%d->old_top_%d = stack_top;\n", L, B);
     if (has_jumps(b)) {
         append(c, "      /* jmp_buf must be of array type (ISO) */\n");
         append(c, "      switch (setjmp(&dsa_%d->jump_%d[0]))\n", L, B);
@@ -264,7 +289,8 @@ code *leave_block()
 {
     ensure(current != NULL);
     code *c = new_code();
-    append(c, "      pop_stack(dsa_%d->old_top_%d);\n", current_level(), block_level(current));
+    if (second_pass && marks_stack(current))
+        append(c, "      pop_stack(dsa_%d->old_top_%d);\n", current_level(), block_level(current));
     append(c, "      /* end of block %d */\n", current->seqn);
 
     block *closed = current;

@@ -3,6 +3,8 @@
 // activation records, block entry and exit, procedure bodies.
 #pragma once
 
+#include <string>
+
 #include "driver/driver.h"
 
 namespace decl {
@@ -84,6 +86,7 @@ struct ident {
     decl::block *block; // the block whose list holds the record
     ident *next;
     ident *shadow; // the record of the same name that this one hides
+    bool escapes;  // -O: a function other than its procedure's reaches it
 };
 
 extern block *current, *first_block, *last_block;
@@ -121,7 +124,22 @@ code *forward_declarations();
 void number_label_cases(); // between the passes, before dsa_structs
 code *dsa_structs();
 code *line_marker(int line);
+code *stack_mark_after_declarations(); // the current block's stack mark for jumps into it and its exit
 void dsa_pointers(code *c); // appends to c, the function being built
+
+// ---- simple variables as C locals (-O) ----
+extern bool inline_seen;                   // inline C text may name fields of activation records
+bool c_local_candidate(const ident *id);   // named l_<name>_<block> in the text
+std::string simple_name(const ident *id);  // its C text: l_x_3, or dsa_0->x_3
+void name_variable(code *c, const ident *id); // appends the name and notes it in c's facts
+// What the names of the variables a function's text uses mean there: C
+// locals (declared in `define'), or macros for the fields of their records
+// (in `define', taken back in `undefine').  P is the function's procedure
+// block, null for a thunk, a switch or a for statement's function.
+struct function_names {
+    code *define, *undefine;
+};
+function_names names_in_function(const code *text, const block *P, bool value_entry = false);
 
 // Recursion guard of the parser: deeply nested input ends the translation
 // with a message instead of exhausting the translator's stack.

@@ -258,25 +258,31 @@ static code *switch_declaration()
     append(f, "static struct label %s_%d(int kase)\n", id->name, id->block->seqn);
     append(f, "{     /* switch declaration at line %d */\n", id->decl_line);
     dsa_pointers(f);
-    catenate(f, line_marker(id->decl_line));
-    append(f, "      switch (kase)\n");
+    code *cases = line_marker(id->decl_line);
+    append(cases, "      switch (kase)\n");
     for (int k = 1;; k++) {
         expr *e = stmt::expression();
         if (second_pass && e->type != F_LABEL) {
             error("expression in switch list is not of label type");
             e->type = F_LABEL;
         }
-        append(f, "      %s  case %d: dsa_%d->line = %d; return ", k == 1 ? "{" : " ", k, current_level(), t_line());
-        catenate(f, e);
-        append(f, ";\n");
+        append(cases, "      %s  case %d: dsa_%d->line = %d; return ", k == 1 ? "{" : " ", k, current_level(),
+               t_line());
+        catenate(cases, e);
+        append(cases, ";\n");
         if (!t_delim(S_COMMA))
             break;
         get_token();
     }
+    function_names names = names_in_function(cases, nullptr);
+    catenate(f, names.define);
+    catenate(f, cases);
     append(f, "         default: fault(\"switch designator undefined\");\n");
     append(f, "      }\n");
     append(f, "      return make_label(NULL, 0);\n");
-    append(f, "}\n\n");
+    append(f, "}\n");
+    catenate(f, names.undefine);
+    append(f, "\n");
     emit(f);
     end_declaration("missing semicolon after switch declaration");
     return new_code();
@@ -355,7 +361,7 @@ code *block_or_compound()
             if (t_delim(S_SEMICOLON))
                 get_token();
         }
-        append(c, "      dsa_%d->new_top_%d = stack_top;\n", current_level(), block_level(current));
+        catenate(c, stack_mark_after_declarations());
     } else
         c = new_code();
     for (;;) {

@@ -412,7 +412,7 @@ static void epilogue(code *f, const ident *proc)
         append(f, "      my_dsa.retval.type = 0;\n");
     append(f, "      active_dsa = my_dsa.parent;\n");
     append(f, "      return my_dsa.retval;\n");
-    append(f, "}\n\n");
+    append(f, "}\n");
 }
 
 void procedure_body(ident *proc, code *entry, int is_main)
@@ -464,9 +464,9 @@ void procedure_body(ident *proc, code *entry, int is_main)
             copy_parameter(f, x, P->seqn);
     }
     code *body = new_code();
-    append(body, "      dsa_%d->new_top_%d = stack_top;\n", L, 0);
+    catenate(body, stack_mark_after_declarations());
     catenate(body, enter_block(nullptr, t_line()));
-    append(body, "      dsa_%d->new_top_%d = stack_top;\n", L, 1);
+    catenate(body, stack_mark_after_declarations());
     catenate(body, stmt::labels());
     if (is_main && !t_delim(S_BEGIN))
         error("missing bracket 'begin'");
@@ -475,16 +475,26 @@ void procedure_body(ident *proc, code *entry, int is_main)
     catenate(body, leave_block());
     if (!second_pass)
         return;
+    // the names of the body's variables, C locals where they can be
+    function_names names = names_in_function(body, P), v_names{};
+    if (v)
+        v_names = names_in_function(body, P, true);
     epilogue(body, proc);
     if (v) {
+        catenate(v, v_names.define);
         catenate(v, copy_code(body));
+        catenate(v, v_names.undefine);
+        append(v, "\n");
         code *head = new_code();
         line_mark(head, proc->decl_line);
         catenate(head, prototype(proc, 0, true));
         catenate(head, v);
         emit(head);
     }
+    catenate(f, names.define);
     catenate(f, body);
+    catenate(f, names.undefine);
+    append(f, "\n");
     code *head = new_code();
     line_mark(head, proc->decl_line);
     catenate(head, prototype(proc, 0));

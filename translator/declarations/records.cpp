@@ -40,11 +40,15 @@ bool is_pseudo(const ident *id)
 
 // With -O, a procedure declared in the program that has simple parameters by
 // value also gets a value entry, name_seqn_v: it takes those parameters as C
-// values, evaluated by a caller that calls it directly.
+// values, evaluated by a caller that calls it directly.  The library has one
+// for each standard procedure with such parameters; a precompiled procedure
+// has none.
 bool has_value_entry(const ident *proc)
 {
-    if (!optimize || !(proc->flags & F_PROC) || (proc->flags & (F_BYNAME | F_CODE | F_BLTIN)) ||
-        proc->block->seqn == 0 || std::strcmp(proc->name, "main_program") == 0)
+    if (!optimize || !(proc->flags & F_PROC) || (proc->flags & (F_BYNAME | F_CODE)) || is_pseudo(proc) ||
+        std::strcmp(proc->name, "main_program") == 0)
+        return false;
+    if (proc->block->seqn == 0 && !(proc->flags & F_BLTIN))
         return false;
     for (const ident *p = find_proc_block(proc)->first; p; p = p->next)
         if (is_value_scalar(p))

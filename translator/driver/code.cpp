@@ -144,7 +144,9 @@ void catenate(code *c, code *c2)
         return;
     // the facts of the joined text
     c->constant = c->head ? false : c2->constant;
+    c->value = c2->value;
     c->calls |= c2->calls;
+    c->refs.insert(c->refs.end(), c2->refs.begin(), c2->refs.end());
     c->plain = false;
     segment *s = c2->head;
     if (s && !c->head) {
@@ -194,8 +196,10 @@ code *copy_code(const code *c)
     copy->type = c->type;
     copy->calls = c->calls;
     copy->constant = c->constant;
+    copy->value = c->value;
     copy->assigned = c->assigned;
     copy->plain = c->plain;
+    copy->refs = c->refs;
     for (const segment *s = c->head; s; s = s->next)
         add(copy, s->text, s->len);
     return copy;

@@ -549,6 +549,17 @@ void write_layout(FILE *f, const code *c, int width)
             col = 0;
             continue;
         }
+        // a preprocessor line (-O's macros) is never broken
+        if (col == 0 && r.peek() == '#') {
+            dir.lead();
+            int ch;
+            while ((ch = r.next()) != EOF) {
+                out.put((char)ch);
+                if (ch == '\n')
+                    break;
+            }
+            continue;
+        }
         int ch = read_chunk(r, chunk);
         int n = (int)chunk.size();
         bool at_end = ch == EOF;

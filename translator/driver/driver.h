@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace decl {
 struct ident;
@@ -66,11 +67,14 @@ struct code {
     // Facts about the text that later decisions need:
     bool calls = false;                    // it calls a procedure, a thunk or a switch (and so sets global_dsa)
     bool constant = false;                 // it is a number, perhaps signed; any later text operation clears it
+    double value = 0;                      // the number, where constant
     const decl::ident *assigned = nullptr; // a left part: the variable it stores into
     // A number, logical value or simple variable, or + - * and signs on them:
     // no call and no fault, so it may be evaluated earlier than written.  Set
     // where the parser makes such text; any later text operation clears it.
     bool plain = false;
+    // -O: the simple variables it names as C locals may be (see locals.cpp)
+    std::vector<const decl::ident *> refs;
 };
 using expr = code;
 

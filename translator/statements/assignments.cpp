@@ -123,7 +123,8 @@ static void identifier_destination(assignment_parts &a, ident *id, int D)
     case K_SIMPLE:
     case K_VALUE:
         text = new_code();
-        append(text, "dsa_%d->%s_%d = ", L, id->name, s);
+        name_variable(text, id);
+        append(text, " = ");
         text->assigned = id;
         a.dests.push_back({left_part::PLAIN, text, D});
         break;
@@ -181,11 +182,11 @@ int left_parts(assignment_parts &a, int nested, bool *is_left_part)
     return D;
 }
 
-// The C text that names a simple variable: dsa_0->i_3, or i_3 when it is own.
+// The C text that names a simple variable: dsa_0->i_3 (l_i_3 with -O), or
+// i_3 when it is own.
 std::string c_name(const ident *x)
 {
-    std::string s = x->name + ("_" + std::to_string(x->block->seqn));
-    return x->flags & F_OWN ? s : "dsa_" + std::to_string(ident_level(x)) + "->" + s;
+    return x->flags & F_OWN ? x->name + ("_" + std::to_string(x->block->seqn)) : simple_name(x);
 }
 
 // Does the text name the variable whose C name is `name'?

@@ -102,8 +102,10 @@ static int make_thunk(expr *e, int line, bool lone)
     append(t, "static struct desc _thunk_%d(void)\n", n);
     append(t, "{     /* actual parameter at line %d */\n", line);
     append(t, "      struct desc res;\n");
+    function_names names = names_in_function(e, nullptr);
     if (!lone) {
         dsa_pointers(t);
+        catenate(t, names.define);
         append(t, "      dsa_%d->line = %d;\n", current_level(), line);
     }
     append(t, "      res.lval = %d;\n", e->lval);
@@ -128,6 +130,7 @@ static int make_thunk(expr *e, int line, bool lone)
         free_code(e);
     append(t, "      return res;\n");
     append(t, "}\n");
+    catenate(t, names.undefine);
     append(t, "\n");
     emit(t);
     return n;
@@ -271,10 +274,24 @@ static bool identifier_argument(code *r, const ident *id, const ident *formal)
 
 // An expression whose C value a value entry takes for `formal': plain, and of
 // the formal's type or an integer for a real.
+// A standard procedure evaluates its parameters by value first thing, with
+// no record of its own: the caller may evaluate any expression for it, and
+// one that makes calls where it is the only such parameter (so that C's
+// order of arguments cannot matter).
 static bool plain_value(const expr *e, const ident *formal)
 {
     int f = type_of(formal->flags);
-    return e->plain && (e->type == f || (e->type == F_INT && f == F_REAL));
+    if (!(e->type == f || (e->type == F_INT && f == F_REAL)))
+        return false;
+    if (e->plain)
+        return true;
+    const ident *proc = formal->block->proc;
+    if (!(proc->flags & F_BLTIN))
+        return false;
+    int values = 0;
+    for (const ident *p = formal->block->first; p; p = p->next)
+        values += is_value_scalar(p);
+    return !e->calls || values == 1;
 }
 
 // actual parameter: string | expression | array, switch or procedure identifier

@@ -152,6 +152,8 @@ static expr *simple_arith()
             bool number = r->constant, plain = r->plain;
             prepend(r, "%s", sign);
             r->constant = number; // a signed number
+            if (*sign == '-')
+                r->value = -r->value;
             r->plain = plain;
         }
     } else
@@ -198,12 +200,31 @@ static const char *relation_function(int delim)
     return nullptr;
 }
 
+// The C operator of a relation, which -O writes for two integers or two reals
+static const char *relation_operator(int delim)
+{
+    switch (delim) {
+    case S_LESS:
+        return " < ";
+    case S_NOTGREATER:
+        return " <= ";
+    case S_EQUAL:
+        return " == ";
+    case S_NOTLESS:
+        return " >= ";
+    case S_GREATER:
+        return " > ";
+    }
+    return " != ";
+}
+
 // relation: simple arithmetic expression [ relational operator simple arithmetic expression ]
 static expr *relation()
 {
     expr *r = simple_arith();
     for (bool first = true; t_code() == T_DELIM && relation_function(token[1].delim); first = false) {
-        const char *func = relation_function(token[1].delim);
+        int delim = token[1].delim;
+        const char *func = relation_function(delim);
         if (!first)
             error("invalid use of relational operator");
         if (second_pass && !arithmetic(r)) {
@@ -219,7 +240,12 @@ static expr *relation()
             s->type = F_INT;
         }
         balance(r, s);
-        call(r, func, s);
+        if (optimize) {
+            prepend(r, "(");
+            join(r, relation_operator(delim), s);
+            append(r, ")");
+        } else
+            call(r, func, s);
         r->type = F_BOOL;
         r->lval = 0;
     }
@@ -357,6 +383,7 @@ expr *primary()
             append(r, "%s", p);
             r->type = F_INT;
             r->constant = true;
+            r->value = std::strtod(p, nullptr);
             r->plain = true;
         }
         get_token();
@@ -370,6 +397,7 @@ expr *primary()
         append(r, "%s", text.c_str());
         r->type = F_REAL;
         r->constant = true;
+        r->value = std::strtod(text.c_str(), nullptr);
         r->plain = true;
         get_token();
         return r;

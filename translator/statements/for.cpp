@@ -1,6 +1,9 @@
 // For statements: the for list is written in line with local labels, the
-// controlled statement once, as a function that every element calls.
+// controlled statement once, as a function that every element calls.  With
+// -O a for list of one element has the statement in line, in the same C
+// function, and a constant step tests the limit by one comparison.
 #include <string>
+#include <vector>
 
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
@@ -14,6 +17,12 @@ using namespace decl;
 int sigma_count = 0;
 
 static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F_INT; }
+
+// The text of a for list in pieces: the controlled statement is executed
+// between each piece and the next.
+using pieces = std::vector<code *>;
+
+static void execute_statement(pieces &p) { p.push_back(new_code()); }
 
 static void call_sigma(code *r, int n)
 {
@@ -41,14 +50,17 @@ static void declare_step_variables()
 
 static void store_step(code *r, const ident *teta, code *B)
 {
-    append(r, "      dsa_%d->%s_%d = ", current_level(), teta->name, teta->block->seqn);
+    append(r, "      ");
+    name_variable(r, teta);
+    append(r, " = ");
     catenate(r, B);
     append(r, ";\n");
 }
 
 // The test that ends a step-until element: (V - C) * sign(step) > 0, the
-// limit C parsed here.
-static void until_test(code *r, const ident *V, const ident *teta, int k)
+// limit C parsed here.  A constant step of known sign (sign +1 or -1) makes
+// it V > C or V < C, the same test for integers and for finite reals.
+static void until_test(code *r, const ident *V, const ident *teta, int k, int sign)
 {
     expr *C = expression();
     if (!second_pass)
@@ -62,18 +74,25 @@ static void until_test(code *r, const ident *V, const ident *teta, int k)
         error("expression following `until' is not of arithmetic type");
         C->type = F_REAL;
     }
+    if (sign != 0) {
+        append(r, "      if (");
+        catenate(r, load_variable(V));
+        append(r, " %s (", sign > 0 ? ">" : "<");
+        catenate(r, C);
+        append(r, ")) goto _omega_%d;\n", k);
+        return;
+    }
     // an integer difference is taken in long long, where it cannot overflow
     append(r, "%s", real_v ? "      if ((" : "      if (((long long)");
     catenate(r, load_variable(V));
     append(r, " - (");
     catenate(r, C);
     append(r, "%s", real_v ? ")) * (double)(" : ")) * (");
-    int L = current_level(), s = teta->block->seqn;
-    const char *t = teta->name;
-    if (teta->flags & F_REAL)
-        append(r, "dsa_%d->%s_%d < 0.0 ? -1 : dsa_%d->%s_%d > 0.0 ? +1 : 0", L, t, s, L, t, s);
-    else
-        append(r, "dsa_%d->%s_%d < 0 ? -1 : dsa_%d->%s_%d > 0 ? +1 : 0", L, t, s, L, t, s);
+    const char *zero = teta->flags & F_REAL ? "0.0" : "0";
+    name_variable(r, teta);
+    append(r, " < %s ? -1 : ", zero);
+    name_variable(r, teta);
+    append(r, " > %s ? +1 : 0", zero);
     append(r, "%s", real_v ? ") > 0.0) " : ") > 0) ");
     append(r, "goto _omega_%d;\n", k);
 }
@@ -84,7 +103,7 @@ static void until_test(code *r, const ident *V, const ident *teta, int k)
 static void increment(code *r, const ident *V, const ident *teta, int k)
 {
     expr *step = new_code();
-    append(step, "dsa_%d->%s_%d", current_level(), teta->name, teta->block->seqn);
+    name_variable(step, teta);
     step->type = type_of(teta->flags);
     if ((V->flags & F_REAL) && step->type == F_INT)
         coerce_to_real(step);
@@ -113,21 +132,25 @@ static void increment(code *r, const ident *V, const ident *teta, int k)
 // when the element is entered; any other step is evaluated again for the
 // test before each execution of the statement and for each increment, as
 // Algol defines.
-static void step_element(code *r, const ident *V, int n)
+static void step_element(pieces &p, const ident *V)
 {
+    code *r = p.back();
     declare_step_variables();
     get_token();
     expr *B = expression();
     const ident *teta = nullptr;
     code *again = nullptr;
-    int k = 0;
+    int k = 0, sign = 0;
     if (second_pass) {
         if (!arithmetic(B))
             error("expression following `step' is not of arithmetic type");
         teta = look_up(B->type == F_INT ? "teta_i" : "teta_r", 0, 0);
         ensure(teta != NULL && teta->block == current);
-        if (B->constant)
+        if (B->constant) {
+            if (optimize && B->value != 0)
+                sign = B->value > 0 ? +1 : -1;
             store_step(r, teta, B);
+        }
         else
             again = B;
         k = new_label();
@@ -137,8 +160,9 @@ static void step_element(code *r, const ident *V, int n)
             store_step(r, teta, copy_code(again));
     }
     take(S_UNTIL, "missing `until' delimiter");
-    until_test(r, V, teta, k);
-    call_sigma(r, n);
+    until_test(r, V, teta, k, sign);
+    execute_statement(p);
+    r = p.back();
     if (second_pass) {
         if (again)
             store_step(r, teta, again);
@@ -148,8 +172,9 @@ static void step_element(code *r, const ident *V, int n)
     append(r, "_omega_%d: /* element exhausted */\n", k);
 }
 
-static void while_element(code *r, int n, int k)
+static void while_element(pieces &p, int k)
 {
+    code *r = p.back();
     get_token();
     expr *F = expression();
     if (second_pass) {
@@ -161,7 +186,8 @@ static void while_element(code *r, int n, int k)
         catenate(r, F);
         append(r, ")) goto _omega_%d;\n", k);
     }
-    call_sigma(r, n);
+    execute_statement(p);
+    r = p.back();
     append(r, "      goto _gamma_%d;\n", k);
     append(r, "_omega_%d:\n", k);
 }
@@ -198,9 +224,10 @@ static ident *controlled_variable()
 // for list element: arithmetic expression
 //                 | arithmetic expression step arithmetic expression until arithmetic expression
 //                 | arithmetic expression while Boolean expression
-static void for_list(code *r, const ident *V, int n)
+static void for_list(pieces &p, const ident *V)
 {
     for (;;) {
+        code *r = p.back();
         catenate(r, line_marker(t_line()));
         expr *e = expression();
         int k = 0;
@@ -217,11 +244,11 @@ static void for_list(code *r, const ident *V, int n)
             catenate(r, store_variable(V, e));
         }
         if (t_delim(S_COMMA) || t_delim(S_DO))
-            call_sigma(r, n);
+            execute_statement(p);
         else if (t_delim(S_STEP))
-            step_element(r, V, n);
+            step_element(p, V);
         else if (t_delim(S_WHILE))
-            while_element(r, n, k);
+            while_element(p, k);
         else {
             error("missing `do' delimiter after for list");
             return;
@@ -234,24 +261,32 @@ static void for_list(code *r, const ident *V, int n)
     }
 }
 
-// do statement: the function _sigma_n that the elements call
-static void sigma_function(int n)
+// do statement, a block of its own
+static code *controlled_statement()
 {
-    int line = t_line();
-    code *s = enter_block(nullptr, line);
-    append(s, "      dsa_%d->new_top_%d = stack_top;\n", current_level(), block_level(current));
+    code *s = enter_block(nullptr, t_line());
+    catenate(s, stack_mark_after_declarations());
     take(S_DO);
     catenate(s, labels());
     catenate(s, statement());
     catenate(s, leave_block());
+    return s;
+}
+
+// The function _sigma_n that the elements call
+static void sigma_function(int n, code *s, int line)
+{
     code *f = new_code();
     line_mark(f, line);
     append(f, "static void _sigma_%d(void)\n", n);
     append(f, "{     /* statement following 'do' at line %d */\n", line);
     dsa_pointers(f);
+    function_names names = names_in_function(s, nullptr);
+    catenate(f, names.define);
     catenate(f, s);
     append(f, "      return;\n");
     append(f, "}\n");
+    catenate(f, names.undefine);
     append(f, "\n");
     emit(f);
 }
@@ -259,13 +294,26 @@ static void sigma_function(int n)
 // for statement: for variable := for list do statement
 code *for_statement()
 {
-    code *r = new_code();
-    int n = second_pass ? ++sigma_count : 0;
     ensure(t_delim(S_FOR));
     get_token();
     const ident *V = controlled_variable();
-    for_list(r, V, n);
-    sigma_function(n);
+    pieces p{new_code()};
+    for_list(p, V);
+    bool in_line = optimize && p.size() == 2;
+    int n = second_pass && !in_line ? ++sigma_count : 0;
+    int line = t_line();
+    code *s = controlled_statement();
+    code *r = p[0];
+    if (in_line) {
+        catenate(r, s);
+        catenate(r, p[1]);
+        return r;
+    }
+    sigma_function(n, s, line);
+    for (size_t i = 1; i < p.size(); i++) {
+        call_sigma(r, n);
+        catenate(r, p[i]);
+    }
     return r;
 }
 

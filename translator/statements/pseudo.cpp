@@ -42,6 +42,7 @@ static code *inline_statement()
         get_token();
         if (t_code() == T_STRING) {
             code *r = new_code();
+            decl::inline_seen = true;
             append(r, "      /* inline code */\n      ");
             std::string text = string_text(t_image());
             for (size_t i = 0; i < text.size(); i += 3000)

@@ -33,10 +33,7 @@ static expr *get_through_thunk(const ident *id)
     return e;
 }
 
-static void dsa_member(code *c, const ident *id)
-{
-    append(c, "dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
-}
+static void dsa_member(code *c, const ident *id) { name_variable(c, id); }
 
 // An identifier as an operand: simple variable, label or formal parameter.
 static expr *simple_variable(const ident *id)
@@ -135,7 +132,9 @@ static expr *subscripted_variable(ident *id)
     expr *r = new_code();
     r->lval = 1;
     r->type = type_of(id->flags);
-    append(r, "(*%s(", runtime_names::locator(id->flags));
+    // with -O an array declared in the program needs no check of its shape
+    bool known = optimize && (kind_of(id->flags) == K_ARRAY || kind_of(id->flags) == K_OWN_ARRAY);
+    append(r, "(*%s%s(", runtime_names::locator(id->flags), known ? "_known" : "");
     if (id->flags & F_OWN)
         append(r, "%s_%d, %d, ", id->name, id->block->seqn, n);
     else
@@ -252,8 +251,11 @@ code *store_variable(const ident *id, expr *e)
     switch (arith ? kind_of(id->flags) : -1) {
     case K_SIMPLE:
     case K_VALUE:
-        e->type = type_of(id->flags);
-        prepend(e, "dsa_%d->%s_%d = ", ident_level(id), id->name, id->block->seqn);
+        r = new_code();
+        name_variable(r, id);
+        append(r, " = ");
+        catenate(r, e);
+        r->type = type_of(id->flags);
         break;
     case K_OWN:
         e->type = type_of(id->flags);

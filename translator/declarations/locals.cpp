@@ -1,0 +1,106 @@
+// Simple variables as C locals (-O).  A simple variable or simple parameter
+// by value is named l_<name>_<block> in every text that uses it, and the
+// name is a fact of that text (code::refs).  Where the text becomes a C
+// function, the function decides what the name is: a C local of the
+// function of the variable's own procedure, or, where another function
+// (a thunk, an inner procedure, a for statement's function, a switch)
+// reaches the variable too, a macro for the field of the activation record.
+// Those other functions are complete before the procedure's own function, so
+// by then it is known which variables they reach.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "declarations/decl.h"
+
+namespace decl {
+
+using namespace driver;
+
+bool inline_seen = false;
+
+bool c_local_candidate(const ident *id)
+{
+    if (!optimize || !(id->flags & F_TYPE))
+        return false;
+    int kind = kind_of(id->flags);
+    return kind == K_SIMPLE || kind == K_VALUE;
+}
+
+std::string simple_name(const ident *id)
+{
+    std::string s = id->name + ("_" + std::to_string(id->block->seqn));
+    if (c_local_candidate(id))
+        return "l_" + s;
+    return "dsa_" + std::to_string(ident_level(id)) + "->" + s;
+}
+
+void name_variable(code *c, const ident *id)
+{
+    append(c, "%s", simple_name(id).c_str());
+    if (second_pass && c_local_candidate(id) && (c->refs.empty() || c->refs.back() != id))
+        c->refs.push_back(id);
+}
+
+// The variables a text names, each once.
+static std::vector<const ident *> named(const code *text)
+{
+    std::vector<const ident *> v(text->refs);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    std::sort(v.begin(), v.end(), [](const ident *a, const ident *b) {
+        return a->block->seqn != b->block->seqn ? a->block->seqn < b->block->seqn
+                                                : std::string_view(a->name) < std::string_view(b->name);
+    });
+    return v;
+}
+
+// Can the function of procedure block P keep its variables in C locals?
+// Not where a jump may come back to it through longjmp, which leaves C
+// locals changed since the setjmp undefined, nor where inline C text may
+// name the fields of the activation record.
+static bool keeps_locals(const block *P)
+{
+    if (inline_seen)
+        return false;
+    for (const block *b = P; b; b = b->next)
+        if (b->pblock == P && has_jumps(b))
+            return false;
+    return true;
+}
+
+static void define(function_names &f, const ident *id)
+{
+    std::string name = simple_name(id);
+    append(f.define, "#define %s (dsa_%d->%s_%d)\n", name.c_str(), ident_level(id), id->name, id->block->seqn);
+    append(f.undefine, "#undef %s\n", name.c_str());
+}
+
+function_names names_in_function(const code *text, const block *P, bool value_entry)
+{
+    function_names f{new_code(), new_code()};
+    if (!second_pass)
+        return f;
+    bool locals = P && keeps_locals(P);
+    for (const ident *id : named(text)) {
+        bool own = P && id->block->pblock == P;
+        if (!own)
+            const_cast<ident *>(id)->escapes = true;
+        if (!own || !locals || id->escapes) {
+            define(f, id);
+            continue;
+        }
+        const char *type = id->flags & F_REAL ? "double" : id->flags & F_INT ? "int" : "bool";
+        std::string name = simple_name(id);
+        if (kind_of(id->flags) == K_VALUE && value_entry)
+            append(f.define, "      %s %s = %s_%d;\n", type, name.c_str(), id->name, id->block->seqn);
+        else if (kind_of(id->flags) == K_VALUE)
+            append(f.define, "      %s %s = my_dsa.%s_%d;\n", type, name.c_str(), id->name, id->block->seqn);
+        else
+            append(f.define, "      %s %s = 0;\n", type, name.c_str());
+    }
+    return f;
+}
+
+} // namespace decl
