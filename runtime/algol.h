@@ -367,6 +367,74 @@ ALG_LOC_ALL(9)
 #define loc_int_known(a, n, ...)  alg_loc_int_known_##n(a, __VA_ARGS__)
 #define loc_bool_known(a, n, ...) alg_loc_bool_known_##n(a, __VA_ARGS__)
 
+/* Views: what a subscript needs of an array of one to three dimensions
+   with known type, copied once after the array is made (alg_view_n), so
+   that the C compiler keeps it in registers where the view is a C local.
+   view_real(v, n, s1, ..., sn) is the element's address; each subscript is
+   checked against its bounds. */
+struct alg_view_1 {
+    struct dv *a;
+    void *elem;
+    int lo0;
+    unsigned ext0;
+};
+struct alg_view_2 {
+    struct dv *a;
+    void *elem;
+    int lo0, lo1;
+    unsigned ext0, ext1;
+};
+struct alg_view_3 {
+    struct dv *a;
+    void *elem;
+    int lo0, lo1, lo2;
+    unsigned ext0, ext1, ext2;
+};
+static inline struct alg_view_1 alg_view_1(struct dv *a)
+{
+    struct alg_view_1 v = {a, a->elem, a->bound[0].lo, a->bound[0].extent};
+    return v;
+}
+static inline struct alg_view_2 alg_view_2(struct dv *a)
+{
+    struct alg_view_2 v = {a, a->elem, a->bound[0].lo, a->bound[1].lo, a->bound[0].extent, a->bound[1].extent};
+    return v;
+}
+static inline struct alg_view_3 alg_view_3(struct dv *a)
+{
+    struct alg_view_3 v = {a,
+                           a->elem,
+                           a->bound[0].lo,
+                           a->bound[1].lo,
+                           a->bound[2].lo,
+                           a->bound[0].extent,
+                           a->bound[1].extent,
+                           a->bound[2].extent};
+    return v;
+}
+static inline unsigned alg_view_index(const struct dv *a, int k, int sub, int lo, unsigned ext)
+{
+    unsigned d = (unsigned)sub - (unsigned)lo;
+    if (ALG_UNLIKELY(d >= ext))
+        alg_fault_subscript(a, k, sub);
+    return d;
+}
+static inline size_t alg_view_offset_1(struct alg_view_1 v, int s1) { return alg_view_index(v.a, 0, s1, v.lo0, v.ext0); }
+static inline size_t alg_view_offset_2(struct alg_view_2 v, int s1, int s2)
+{
+    size_t d0 = alg_view_index(v.a, 0, s1, v.lo0, v.ext0);
+    return d0 * v.ext1 + alg_view_index(v.a, 1, s2, v.lo1, v.ext1);
+}
+static inline size_t alg_view_offset_3(struct alg_view_3 v, int s1, int s2, int s3)
+{
+    size_t d0 = alg_view_index(v.a, 0, s1, v.lo0, v.ext0);
+    size_t d1 = alg_view_index(v.a, 1, s2, v.lo1, v.ext1);
+    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.a, 2, s3, v.lo2, v.ext2);
+}
+#define view_real(v, n, ...) ((double *)(v).elem + alg_view_offset_##n((v), __VA_ARGS__))
+#define view_int(v, n, ...)  ((int *)(v).elem + alg_view_offset_##n((v), __VA_ARGS__))
+#define view_bool(v, n, ...) ((bool *)(v).elem + alg_view_offset_##n((v), __VA_ARGS__))
+
 /* Exponentiation: real ^ real, real ^ integer, integer ^ integer. */
 double expr(double x, double y);
 double expn(double x, int j);

@@ -132,6 +132,11 @@ extern bool inline_seen;                   // inline C text may name fields of a
 bool c_local_candidate(const ident *id);   // named l_<name>_<block> in the text
 std::string simple_name(const ident *id);  // its C text: l_x_3, or dsa_0->x_3
 void name_variable(code *c, const ident *id); // appends the name and notes it in c's facts
+// An array of one to three dimensions declared in a procedure: subscripted
+// through a view of it (struct alg_view_n v_<name>_<block>), a C local or a
+// field of the record as for simple variables.
+bool view_candidate(const ident *id);
+void name_view(code *c, const ident *id); // appends the view's name and notes it in c's facts
 // What the names of the variables a function's text uses mean there: C
 // locals (declared in `define'), or macros for the fields of their records
 // (in `define', taken back in `undefine').  P is the function's procedure

@@ -215,6 +215,12 @@ static bool array_segment(code *c, int flags)
             append(c, "      dsa_%d->%s_%d = alloc_same('%c', dsa_%d->%s_%d);\n", current_level(), id->name,
                    id->block->seqn, letter, current_level(), right->name, right->block->seqn);
     }
+    for (ident *id : seg)
+        if (!own && view_candidate(id)) {
+            append(c, "      ");
+            name_view(c, id);
+            append(c, " = alg_view_%d(dsa_%d->%s_%d);\n", dim, current_level(), id->name, id->block->seqn);
+        }
     return true;
 }
 

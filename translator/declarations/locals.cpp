@@ -28,6 +28,11 @@ bool c_local_candidate(const ident *id)
     return kind == K_SIMPLE || kind == K_VALUE;
 }
 
+bool view_candidate(const ident *id)
+{
+    return optimize && kind_of(id->flags) == K_ARRAY && id->dim >= 1 && id->dim <= 3;
+}
+
 std::string simple_name(const ident *id)
 {
     std::string s = id->name + ("_" + std::to_string(id->block->seqn));
@@ -40,6 +45,13 @@ void name_variable(code *c, const ident *id)
 {
     append(c, "%s", simple_name(id).c_str());
     if (second_pass && c_local_candidate(id) && (c->refs.empty() || c->refs.back() != id))
+        c->refs.push_back(id);
+}
+
+void name_view(code *c, const ident *id)
+{
+    append(c, "v_%s_%d", id->name, id->block->seqn);
+    if (second_pass && (c->refs.empty() || c->refs.back() != id))
         c->refs.push_back(id);
 }
 
@@ -72,6 +84,12 @@ static bool keeps_locals(const block *P)
 
 static void define(function_names &f, const ident *id)
 {
+    if (view_candidate(id)) {
+        append(f.define, "#define v_%s_%d (dsa_%d->v_%s_%d)\n", id->name, id->block->seqn, ident_level(id), id->name,
+               id->block->seqn);
+        append(f.undefine, "#undef v_%s_%d\n", id->name, id->block->seqn);
+        return;
+    }
     std::string name = simple_name(id);
     append(f.define, "#define %s (dsa_%d->%s_%d)\n", name.c_str(), ident_level(id), id->name, id->block->seqn);
     append(f.undefine, "#undef %s\n", name.c_str());
@@ -89,6 +107,10 @@ function_names names_in_function(const code *text, const block *P, bool value_en
             const_cast<ident *>(id)->escapes = true;
         if (!own || !locals || id->escapes) {
             define(f, id);
+            continue;
+        }
+        if (view_candidate(id)) {
+            append(f.define, "      struct alg_view_%d v_%s_%d;\n", id->dim, id->name, id->block->seqn);
             continue;
         }
         const char *type = id->flags & F_REAL ? "double" : id->flags & F_INT ? "int" : "bool";

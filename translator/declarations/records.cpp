@@ -185,6 +185,8 @@ static void dsa_struct(code *c, block *P, const std::vector<block *> &blocks)
                 append(c, "never referenced */\n");
             if (const char *type = member_type(x))
                 append(c, "      %s%s_%d;\n", type, x->name, b->seqn);
+            if (view_candidate(x))
+                append(c, "      struct alg_view_%d v_%s_%d;\n", x->dim, x->name, b->seqn);
         }
     }
     append(c, "};\n\n");

@@ -18,6 +18,8 @@ inline const char *getter(int type) { return by_type(type, "get_real", "get_int"
 inline const char *setter(int type) { return by_type(type, "set_real", "set_int", "set_bool"); }
 // element address of an array: loc_real(dv, n, subscripts...) ...
 inline const char *locator(int type) { return type & REAL ? "loc_real" : type & INT ? "loc_int" : "loc_bool"; }
+// element address through a view of an array: view_real(v, n, subscripts...) ...
+inline const char *viewer(int type) { return type & REAL ? "view_real" : type & INT ? "view_int" : "view_bool"; }
 // copy of an array called by value
 inline const char *copier(int type) { return type & REAL ? "copy_real" : type & INT ? "copy_int" : "copy_bool"; }
 // the type letter of arrays and descriptors

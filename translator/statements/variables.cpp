@@ -133,7 +133,15 @@ static expr *subscripted_variable(ident *id)
     r->lval = 1;
     r->type = type_of(id->flags);
     // with -O an array declared in the program needs no check of its shape
-    bool known = optimize && (kind_of(id->flags) == K_ARRAY || kind_of(id->flags) == K_OWN_ARRAY);
+    if (view_candidate(id)) {
+        append(r, "(*%s(", runtime_names::viewer(id->flags));
+        name_view(r, id);
+        append(r, ", %d, ", n);
+        catenate(r, subs);
+        append(r, "))");
+        return r;
+    }
+    bool known = optimize && kind_of(id->flags) == K_OWN_ARRAY;
     append(r, "(*%s%s(", runtime_names::locator(id->flags), known ? "_known" : "");
     if (id->flags & F_OWN)
         append(r, "%s_%d, %d, ", id->name, id->block->seqn, n);
