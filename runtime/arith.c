@@ -27,6 +27,10 @@ static double held(double (*f)(double), double x)
     return r;
 }
 
+/* exp(x), infinite where it overflows.  Holding the traps costs more than
+   exp itself, and below 709.78 exp stays finite (underflow does not trap). */
+static double exp_or_inf(double x) { return x < 709.78 ? exp(x) : held(exp, x); }
+
 /* expi: integer ^ integer by repeated multiplication.  A negative exponent
    has an integer result only for the bases 1 and -1. */
 int expi(int i, int j)
@@ -97,7 +101,7 @@ double expn(double x, int j)
 double expr(double x, double y)
 {
     if (x > 0.0) {
-        double r = held(exp, y * log(x));
+        double r = exp_or_inf(y * log(x));
         if (isinf(r))
             fault("real overflow");
         return r;
@@ -158,7 +162,7 @@ ALG_STDPROC struct desc ln_0_v(double x)
 
 ALG_STDPROC struct desc exp_0_v(double x)
 {
-    double r = held(exp, x);
+    double r = exp_or_inf(x);
     if (isinf(r))
         domain("exp(%s) overflows", x);
     return alg_real_result(r);
