@@ -7,15 +7,23 @@ struct desc scale_3_v /* local real procedure */
 (     double u_4 /* by value real */,
       int n_4 /* by value integer */
 )
+{     struct lean_scale_3 { char *proc; char *file; int line; struct dsa *parent; } my_dsa;
+      register struct lean_scale_3 *dsa_1 = &my_dsa;
 ...
-      my_dsa.u_4 = u_4;
-      my_dsa.n_4 = n_4;
+      my_dsa.parent = active_dsa, active_dsa = (struct dsa *)&my_dsa;
 ...
+      struct desc r_scale_3 = {0};
       int l_n_4 = n_4;
       double l_u_4 = u_4;
 ...
       dsa_1->line = 6;
-      dsa_1->retval.u.real_val = l_u_4 * int2real(l_n_4);
+      r_scale_3.u.real_val = l_u_4 * int2real(l_n_4);
+...
+      r_scale_3.lval = 0;
+      r_scale_3.type = 'r';
+      active_dsa = my_dsa.parent;
+      return r_scale_3;
+}
 ...
 struct desc scale_3 /* local real procedure */
 (     struct arg u_4 /* by value real */,

@@ -1,5 +1,6 @@
 // Blocks and identifiers: the symbol table built in the first pass and read
 // in the second, and the entry and exit text of every block.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -166,6 +167,7 @@ ident *look_up(const char *name, int declare, int line)
 }
 
 int proc_level(const block *b) { return b ? b->plevel : -1; }
+int environment_level(const ident *id) { return optimize ? std::max(ident_level(id), 0) : current_level(); }
 int ident_level(const ident *id) { return proc_level(id->block); }
 int current_level() { return proc_level(current); }
 int block_level(const block *b) { return b ? b->blevel : 0; }
@@ -194,7 +196,7 @@ int has_jumps(const block *b)
 // A block takes runtime stack when it declares an array (own arrays live
 // elsewhere) or its procedure takes an array by value.  Only such a block
 // has anything to give back at its exit.
-static bool takes_stack(const block *b)
+bool takes_stack(const block *b)
 {
     for (const ident *id = b->first; id; id = id->next)
         if ((id->flags & F_ARRAY) && !(id->flags & (F_BYNAME | F_OWN)))

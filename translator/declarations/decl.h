@@ -103,6 +103,11 @@ int block_level(const block *b);
 block *proc_block(block *b);
 block *find_proc_block(const ident *id);
 int has_jumps(const block *b);
+// The record a declared procedure or switch is called in: the caller's own
+// (which holds the records of all the levels it sees), or with -O that of
+// the procedure that declares it (so that a lean record needs none).
+int environment_level(const ident *id);
+bool takes_stack(const block *b); // it declares an array that lives on the runtime stack
 
 // ---- program, declarations, procedures ----
 int program();
@@ -136,6 +141,11 @@ void name_variable(code *c, const ident *id); // appends the name and notes it i
 // through a view of it (struct alg_view_n v_<name>_<block>), a C local or a
 // field of the record as for simple variables.
 bool view_candidate(const ident *id);
+// The value of a function designator in the body of its procedure: the
+// field retval of the record, or with -O r_<name>_<block> (noted in c's
+// facts), a C local of a lean function.
+void name_result(code *c, const ident *proc);
+extern int functions_made; // C functions that take their environment (thunks, switches, for statements, procedures)
 void name_view(code *c, const ident *id); // appends the view's name and notes it in c's facts
 // What the names of the variables a function's text uses mean there: C
 // locals (declared in `define'), or macros for the fields of their records
@@ -144,7 +154,7 @@ void name_view(code *c, const ident *id); // appends the view's name and notes i
 struct function_names {
     code *define, *undefine;
 };
-function_names names_in_function(const code *text, const block *P, bool value_entry = false);
+function_names names_in_function(const code *text, const block *P, bool value_entry = false, bool lean = false);
 
 // Recursion guard of the parser: deeply nested input ends the translation
 // with a message instead of exhausting the translator's stack.

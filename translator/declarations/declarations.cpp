@@ -259,6 +259,7 @@ static code *switch_declaration()
         return new_code();
     }
 
+    functions_made++;
     code *f = new_code();
     line_mark(f, id->decl_line);
     append(f, "static struct label %s_%d(int kase)\n", id->name, id->block->seqn);

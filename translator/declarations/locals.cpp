@@ -19,6 +19,7 @@ namespace decl {
 using namespace driver;
 
 bool inline_seen = false;
+int functions_made = 0;
 
 bool c_local_candidate(const ident *id)
 {
@@ -46,6 +47,18 @@ void name_variable(code *c, const ident *id)
     append(c, "%s", simple_name(id).c_str());
     if (second_pass && c_local_candidate(id) && (c->refs.empty() || c->refs.back() != id))
         c->refs.push_back(id);
+}
+
+void name_result(code *c, const ident *proc)
+{
+    int L = ident_level(proc) + 1;
+    if (!optimize) {
+        append(c, "dsa_%d->retval", L);
+        return;
+    }
+    append(c, "r_%s_%d", proc->name, proc->block->seqn);
+    if (second_pass && (c->refs.empty() || c->refs.back() != proc))
+        c->refs.push_back(proc);
 }
 
 void name_view(code *c, const ident *id)
@@ -84,6 +97,11 @@ static bool keeps_locals(const block *P)
 
 static void define(function_names &f, const ident *id)
 {
+    if (id->flags & F_PROC) {
+        append(f.define, "#define r_%s_%d (dsa_%d->retval)\n", id->name, id->block->seqn, ident_level(id) + 1);
+        append(f.undefine, "#undef r_%s_%d\n", id->name, id->block->seqn);
+        return;
+    }
     if (view_candidate(id)) {
         append(f.define, "#define v_%s_%d (dsa_%d->v_%s_%d)\n", id->name, id->block->seqn, ident_level(id), id->name,
                id->block->seqn);
@@ -95,13 +113,19 @@ static void define(function_names &f, const ident *id)
     append(f.undefine, "#undef %s\n", name.c_str());
 }
 
-function_names names_in_function(const code *text, const block *P, bool value_entry)
+function_names names_in_function(const code *text, const block *P, bool value_entry, bool lean)
 {
     function_names f{new_code(), new_code()};
     if (!second_pass)
         return f;
     bool locals = P && keeps_locals(P);
     for (const ident *id : named(text)) {
+        if (id->flags & F_PROC) {
+            // the value of the procedure: the lean function's own C local
+            if (!(lean && find_proc_block(id) == P))
+                define(f, id);
+            continue;
+        }
         bool own = P && id->block->pblock == P;
         if (!own)
             const_cast<ident *>(id)->escapes = true;

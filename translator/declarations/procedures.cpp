@@ -398,71 +398,81 @@ static void copy_parameter(code *f, const ident *x, int seqn)
     }
 }
 
-// The end of a procedure's function: its value handed back.
-static void epilogue(code *f, const ident *proc)
+// The end of a procedure's function: its value handed back from `result',
+// the field of its record or, in a lean function, a C local.
+static void epilogue(code *f, const ident *proc, const char *result)
 {
-    append(f, "      my_dsa.retval.lval = 0;\n");
+    append(f, "      %s.lval = 0;\n", result);
     if (proc->flags & F_REAL)
-        append(f, "      my_dsa.retval.type = 'r';\n");
+        append(f, "      %s.type = 'r';\n", result);
     else if (proc->flags & F_INT)
-        append(f, "      my_dsa.retval.type = 'i';\n");
+        append(f, "      %s.type = 'i';\n", result);
     else if (proc->flags & F_BOOL)
-        append(f, "      my_dsa.retval.type = 'b';\n");
+        append(f, "      %s.type = 'b';\n", result);
     else
-        append(f, "      my_dsa.retval.type = 0;\n");
+        append(f, "      %s.type = 0;\n", result);
     append(f, "      active_dsa = my_dsa.parent;\n");
-    append(f, "      return my_dsa.retval;\n");
+    append(f, "      return %s;\n", result);
     append(f, "}\n");
+}
+
+// The start of a procedure's function: its record, the pointers to the
+// records of the enclosing procedures, and the fixed fields filled.  A lean
+// function's record is the fixed head alone (see procedure_body).
+static code *prologue(const ident *proc, block *P, int L, bool lean)
+{
+    code *f = new_code();
+    if (lean)
+        append(f, "{     struct lean_%s_%d { char *proc; char *file; int line; struct dsa *parent; } my_dsa;\n", proc->name,
+               proc->block->seqn);
+    else
+        append(f, "{     struct dsa_%s_%d my_dsa;\n", proc->name, proc->block->seqn);
+    int k = L;
+    for (block *b = P; b; b = b->parent) {
+        if (!b->proc)
+            continue;
+        append(f, "      register struct %s_%s_%d *dsa_%d = ", lean && b == P ? "lean" : "dsa", b->proc->name,
+               b->proc->block->seqn, k);
+        if (b->proc == proc)
+            append(f, "&my_dsa;\n");
+        else
+            append(f, "(void *)global_dsa->vector[%d];\n", k);
+        k--;
+    }
+    append(f, "      my_dsa.proc = \"%s\";\n", proc->name);
+    append(f, "      my_dsa.file = \"%s\";\n", escaped_file_name().c_str());
+    append(f, "      my_dsa.line = %d;\n", proc->decl_line);
+    append(f, "      my_dsa.parent = active_dsa, active_dsa = (struct dsa *)&my_dsa;\n");
+    for (int i = 0; i <= L && !lean; i++)
+        append(f, "      my_dsa.vector[%d] = (void *)dsa_%d;\n", i, i);
+    return f;
+}
+
+// The value entry of a procedure whose parameters are all simple ones by
+// value may be lean (-O): its record is the fixed head alone (procedures it
+// calls take the records of their own levels), its variables are C locals,
+// its value a C local.  That holds where nothing else reaches the record: the body makes no
+// function of its own (thunk, switch, for statement, inner procedure), keeps
+// no array and no jump target, and no inline C text is about.  An Algol call
+// of such a procedure takes little more C stack than the head.
+static bool lean_value_entry(const block *P, bool makes_functions)
+{
+    if (makes_functions || inline_seen)
+        return false;
+    for (const ident *x = P->first; x; x = x->next)
+        if (!is_value_scalar(x))
+            return false;
+    for (const block *b = P; b; b = b->next)
+        if (b->pblock == P && (has_jumps(b) || takes_stack(b)))
+            return false;
+    return true;
 }
 
 void procedure_body(ident *proc, code *entry, int is_main)
 {
     block *P = current;
     int L = ident_level(proc) + 1;
-    code *f = new_code();
-    // the value entry: the same function, but simple parameters by value come
-    // as C values
-    code *v = nullptr;
-    if (second_pass) {
-        append(f, "{     struct dsa_%s_%d my_dsa;\n", proc->name, proc->block->seqn);
-        int k = L;
-        for (block *b = P; b; b = b->parent) {
-            if (!b->proc)
-                continue;
-            append(f, "      register struct dsa_%s_%d *dsa_%d = ", b->proc->name, b->proc->block->seqn, k);
-            if (b->proc == proc)
-                append(f, "&my_dsa;\n");
-            else
-                append(f, "(void *)global_dsa->vector[%d];\n", k);
-            k--;
-        }
-        append(f, "      my_dsa.proc = \"%s\";\n", proc->name);
-        append(f, "      my_dsa.file = \"%s\";\n", escaped_file_name().c_str());
-        append(f, "      my_dsa.line = %d;\n", proc->decl_line);
-        append(f, "      my_dsa.parent = active_dsa, active_dsa = (struct dsa *)&my_dsa;\n");
-        for (int i = 0; i <= L; i++)
-            append(f, "      my_dsa.vector[%d] = (void *)dsa_%d;\n", i, i);
-        catenate(f, entry);
-        if (has_value_entry(proc)) {
-            v = copy_code(f);
-            // the line the function holds after its parameters, as the
-            // function does: that of the last parameter by value
-            int line = proc->decl_line, v_line = proc->decl_line;
-            for (ident *x = P->first; x; x = x->next)
-                if (is_value_scalar(x)) {
-                    append(v, "      my_dsa.%s_%d = %s_%d;\n", x->name, P->seqn, x->name, P->seqn);
-                    line = x->decl_line;
-                } else {
-                    copy_parameter(v, x, P->seqn);
-                    if (x->flags & F_BYVAL)
-                        line = v_line = x->decl_line;
-                }
-            if (line != v_line)
-                append(v, "      my_dsa.line = %d;\n", line);
-        }
-        for (ident *x = P->first; x; x = x->next)
-            copy_parameter(f, x, P->seqn);
-    }
+    int functions_before = functions_made;
     code *body = new_code();
     catenate(body, stack_mark_after_declarations());
     catenate(body, enter_block(nullptr, t_line()));
@@ -473,17 +483,39 @@ void procedure_body(ident *proc, code *entry, int is_main)
     catenate(body, stmt::statement());
     catenate(body, leave_block());
     catenate(body, leave_block());
+    functions_made++;
     if (!second_pass)
         return;
-    // the names of the body's variables, C locals where they can be
-    function_names names = names_in_function(body, P), v_names{};
-    if (v)
-        v_names = names_in_function(body, P, true);
-    epilogue(body, proc);
-    if (v) {
-        catenate(v, v_names.define);
+
+    // the value entry: the same function, but simple parameters by value come
+    // as C values
+    if (has_value_entry(proc)) {
+        bool lean = lean_value_entry(P, functions_made - 1 != functions_before);
+        code *v = prologue(proc, P, L, lean);
+        catenate(v, copy_code(entry));
+        // the line the function holds after its parameters, as the
+        // function does: that of the last parameter by value
+        int line = proc->decl_line, v_line = proc->decl_line;
+        for (ident *x = P->first; x; x = x->next)
+            if (is_value_scalar(x)) {
+                if (!lean)
+                    append(v, "      my_dsa.%s_%d = %s_%d;\n", x->name, P->seqn, x->name, P->seqn);
+                line = x->decl_line;
+            } else {
+                copy_parameter(v, x, P->seqn);
+                if (x->flags & F_BYVAL)
+                    line = v_line = x->decl_line;
+            }
+        if (line != v_line)
+            append(v, "      my_dsa.line = %d;\n", line);
+        function_names names = names_in_function(body, P, true, lean);
+        std::string result = lean ? "r_" + std::string(proc->name) + "_" + std::to_string(proc->block->seqn) : "my_dsa.retval";
+        if (lean)
+            append(v, "      struct desc %s = {0};\n", result.c_str());
+        catenate(v, names.define);
         catenate(v, copy_code(body));
-        catenate(v, v_names.undefine);
+        epilogue(v, proc, result.c_str());
+        catenate(v, names.undefine);
         append(v, "\n");
         code *head = new_code();
         line_mark(head, proc->decl_line);
@@ -491,8 +523,15 @@ void procedure_body(ident *proc, code *entry, int is_main)
         catenate(head, v);
         emit(head);
     }
+    code *f = prologue(proc, P, L, false);
+    catenate(f, entry);
+    for (ident *x = P->first; x; x = x->next)
+        copy_parameter(f, x, P->seqn);
+    // the names of the body's variables, C locals where they can be
+    function_names names = names_in_function(body, P);
     catenate(f, names.define);
     catenate(f, body);
+    epilogue(f, proc, "my_dsa.retval");
     catenate(f, names.undefine);
     append(f, "\n");
     code *head = new_code();

@@ -114,7 +114,7 @@ static void check_destination(const ident *id)
 // The destination text of a variable or function value.
 static void identifier_destination(assignment_parts &a, ident *id, int D)
 {
-    int L = ident_level(id), s = id->block->seqn;
+    int s = id->block->seqn;
     code *text;
     int kind = kind_of(id->flags);
     if (kind == K_PROC && D == 0)
@@ -137,7 +137,8 @@ static void identifier_destination(assignment_parts &a, ident *id, int D)
     case K_PROC:
         // the value of a function designator, inside its body
         text = new_code();
-        append(text, "dsa_%d->retval.u.%s = ", L + 1, runtime_names::desc_field(D, 0));
+        name_result(text, id);
+        append(text, ".u.%s = ", runtime_names::desc_field(D, 0));
         a.dests.push_back({left_part::PLAIN, text, D});
         break;
     case K_NAME:

@@ -104,10 +104,12 @@ static int make_thunk(expr *e, int line, bool lone)
     append(t, "      struct desc res;\n");
     function_names names = names_in_function(e, nullptr);
     if (!lone) {
+        functions_made++;
         dsa_pointers(t);
         catenate(t, names.define);
         append(t, "      dsa_%d->line = %d;\n", current_level(), line);
-    }
+    } else
+        free_code(names.define);
     append(t, "      res.lval = %d;\n", e->lval);
     const char *field = nullptr;
     if (e->type == F_REAL || e->type == F_INT || e->type == F_BOOL || e->type == F_LABEL) {
@@ -190,7 +192,7 @@ static void routine_argument(code *r, const ident *id)
     if (id->flags & F_BYNAME)
         append(r, "dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
     else
-        append(r, "make_arg((void *)%s_%d, dsa_%d)", id->name, id->block->seqn, current_level());
+        append(r, "make_arg((void *)%s_%d, dsa_%d)", id->name, id->block->seqn, environment_level(id));
 }
 
 static bool switch_argument(code *r, const ident *id, const ident *formal)
@@ -435,9 +437,10 @@ expr *procedure_call(int stmt)
                    id->name, s);
         else if (line)
             append(r, "(dsa_%d->line = %d, global_dsa = (void *)dsa_%d, %s_%d_v(", current_level(), line,
-                   current_level(), id->name, s);
+                   environment_level(id), id->name, s);
         else
-            append(r, "(global_dsa = (void *)dsa_%d, %s_%d%s(", current_level(), id->name, s, value_entry ? "_v" : "");
+            append(r, "(global_dsa = (void *)dsa_%d, %s_%d%s(", environment_level(id), id->name, s,
+                   value_entry ? "_v" : "");
         catenate(r, args);
         r->calls = true;
     }

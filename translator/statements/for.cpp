@@ -276,6 +276,7 @@ static code *controlled_statement()
 // The function _sigma_n that the elements call
 static void sigma_function(int n, code *s, int line)
 {
+    functions_made++;
     code *f = new_code();
     line_mark(f, line);
     append(f, "static void _sigma_%d(void)\n", n);

@@ -190,7 +190,7 @@ static expr *switch_designator(ident *swit)
             append(e, ", dsa_%d->%s_%d.arg2)", L, swit->name, s);
         } else {
             prepend(e, "call_switch(%s_%d, ", swit->name, s);
-            append(e, ", (void *)dsa_%d)", current_level());
+            append(e, ", (void *)dsa_%d)", environment_level(swit));
         }
         return e;
     }
@@ -198,7 +198,7 @@ static expr *switch_designator(ident *swit)
         prepend(e, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct label (*)(int))dsa_%d->%s_%d.arg1)(", L, swit->name, s,
                 L, swit->name, s);
     else
-        prepend(e, "(global_dsa = (void *)dsa_%d, %s_%d(", current_level(), swit->name, s);
+        prepend(e, "(global_dsa = (void *)dsa_%d, %s_%d(", environment_level(swit), swit->name, s);
     append(e, "))");
     e->calls = true;
     return e;
