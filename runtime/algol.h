@@ -367,11 +367,14 @@ ALG_LOC_ALL(9)
 #define loc_int_known(a, n, ...)  alg_loc_int_known_##n(a, __VA_ARGS__)
 #define loc_bool_known(a, n, ...) alg_loc_bool_known_##n(a, __VA_ARGS__)
 
-/* Views: what a subscript needs of an array of one to three dimensions
-   with known type, copied once after the array is made (alg_view_n), so
-   that the C compiler keeps it in registers where the view is a C local.
-   view_real(v, n, s1, ..., sn) is the element's address; each subscript is
-   checked against its bounds. */
+/* Views: what a subscript needs of an array of one to three dimensions,
+   copied once after the array is made or passed (alg_view_n), so that the C
+   compiler keeps it in registers where the view is a C local.  An array of
+   another type or number of dimensions than its uses say gets a view that
+   every subscript fails, with the fault of its shape.  view_real(v, n, s1,
+   ..., sn) is the element's address; each subscript is checked against its
+   bounds. */
+ALG_NORETURN void alg_fault_view(const struct dv *a, int type, int dim, int k, int sub);
 struct alg_view_1 {
     struct dv *a;
     void *elem;
@@ -390,50 +393,65 @@ struct alg_view_3 {
     int lo0, lo1, lo2;
     unsigned ext0, ext1, ext2;
 };
-static inline struct alg_view_1 alg_view_1(struct dv *a)
+static inline int alg_view_shape(const struct dv *a, int type, int dim)
 {
-    struct alg_view_1 v = {a, a->elem, a->bound[0].lo, a->bound[0].extent};
+    return a != NULL && a->type == type && a->dim == dim;
+}
+static inline struct alg_view_1 alg_view_1(struct dv *a, int type)
+{
+    struct alg_view_1 v = {a, NULL, 0, 0};
+    if (alg_view_shape(a, type, 1)) {
+        v.elem = a->elem;
+        v.lo0 = a->bound[0].lo, v.ext0 = a->bound[0].extent;
+    }
     return v;
 }
-static inline struct alg_view_2 alg_view_2(struct dv *a)
+static inline struct alg_view_2 alg_view_2(struct dv *a, int type)
 {
-    struct alg_view_2 v = {a, a->elem, a->bound[0].lo, a->bound[1].lo, a->bound[0].extent, a->bound[1].extent};
+    struct alg_view_2 v = {a, NULL, 0, 0, 0, 0};
+    if (alg_view_shape(a, type, 2)) {
+        v.elem = a->elem;
+        v.lo0 = a->bound[0].lo, v.ext0 = a->bound[0].extent;
+        v.lo1 = a->bound[1].lo, v.ext1 = a->bound[1].extent;
+    }
     return v;
 }
-static inline struct alg_view_3 alg_view_3(struct dv *a)
+static inline struct alg_view_3 alg_view_3(struct dv *a, int type)
 {
-    struct alg_view_3 v = {a,
-                           a->elem,
-                           a->bound[0].lo,
-                           a->bound[1].lo,
-                           a->bound[2].lo,
-                           a->bound[0].extent,
-                           a->bound[1].extent,
-                           a->bound[2].extent};
+    struct alg_view_3 v = {a, NULL, 0, 0, 0, 0, 0, 0};
+    if (alg_view_shape(a, type, 3)) {
+        v.elem = a->elem;
+        v.lo0 = a->bound[0].lo, v.ext0 = a->bound[0].extent;
+        v.lo1 = a->bound[1].lo, v.ext1 = a->bound[1].extent;
+        v.lo2 = a->bound[2].lo, v.ext2 = a->bound[2].extent;
+    }
     return v;
 }
-static inline unsigned alg_view_index(const struct dv *a, int k, int sub, int lo, unsigned ext)
+static inline unsigned alg_view_index(const struct dv *a, int type, int dim, int k, int sub, int lo, unsigned ext)
 {
     unsigned d = (unsigned)sub - (unsigned)lo;
     if (ALG_UNLIKELY(d >= ext))
-        alg_fault_subscript(a, k, sub);
+        alg_fault_view(a, type, dim, k, sub);
     return d;
 }
-static inline size_t alg_view_offset_1(struct alg_view_1 v, int s1) { return alg_view_index(v.a, 0, s1, v.lo0, v.ext0); }
-static inline size_t alg_view_offset_2(struct alg_view_2 v, int s1, int s2)
+static inline size_t alg_view_offset_1(struct alg_view_1 v, int type, int s1)
 {
-    size_t d0 = alg_view_index(v.a, 0, s1, v.lo0, v.ext0);
-    return d0 * v.ext1 + alg_view_index(v.a, 1, s2, v.lo1, v.ext1);
+    return alg_view_index(v.a, type, 1, 0, s1, v.lo0, v.ext0);
 }
-static inline size_t alg_view_offset_3(struct alg_view_3 v, int s1, int s2, int s3)
+static inline size_t alg_view_offset_2(struct alg_view_2 v, int type, int s1, int s2)
 {
-    size_t d0 = alg_view_index(v.a, 0, s1, v.lo0, v.ext0);
-    size_t d1 = alg_view_index(v.a, 1, s2, v.lo1, v.ext1);
-    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.a, 2, s3, v.lo2, v.ext2);
+    size_t d0 = alg_view_index(v.a, type, 2, 0, s1, v.lo0, v.ext0);
+    return d0 * v.ext1 + alg_view_index(v.a, type, 2, 1, s2, v.lo1, v.ext1);
 }
-#define view_real(v, n, ...) ((double *)(v).elem + alg_view_offset_##n((v), __VA_ARGS__))
-#define view_int(v, n, ...)  ((int *)(v).elem + alg_view_offset_##n((v), __VA_ARGS__))
-#define view_bool(v, n, ...) ((bool *)(v).elem + alg_view_offset_##n((v), __VA_ARGS__))
+static inline size_t alg_view_offset_3(struct alg_view_3 v, int type, int s1, int s2, int s3)
+{
+    size_t d0 = alg_view_index(v.a, type, 3, 0, s1, v.lo0, v.ext0);
+    size_t d1 = alg_view_index(v.a, type, 3, 1, s2, v.lo1, v.ext1);
+    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.a, type, 3, 2, s3, v.lo2, v.ext2);
+}
+#define view_real(v, n, ...) ((double *)(v).elem + alg_view_offset_##n((v), 'r', __VA_ARGS__))
+#define view_int(v, n, ...)  ((int *)(v).elem + alg_view_offset_##n((v), 'i', __VA_ARGS__))
+#define view_bool(v, n, ...) ((bool *)(v).elem + alg_view_offset_##n((v), 'b', __VA_ARGS__))
 
 /* Exponentiation: real ^ real, real ^ integer, integer ^ integer. */
 double expr(double x, double y);

@@ -138,6 +138,13 @@ void alg_fault_subscript(const struct dv *a, int k, int sub)
     alg_fault_fmt("subscript %d out of bounds %d:%d in dimension %d", sub, a->bound[k].lo, a->bound[k].hi, k + 1);
 }
 
+void alg_fault_view(const struct dv *a, int type, int dim, int k, int sub)
+{
+    if (a == NULL || a->type != type || a->dim != dim)
+        alg_fault_shape(a, type, dim);
+    alg_fault_subscript(a, k, sub);
+}
+
 /* go_to resumes the setjmp switch of the label's block with its case. */
 void go_to(struct label l)
 {

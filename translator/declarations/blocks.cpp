@@ -127,6 +127,7 @@ static ident *new_ident(const char *name)
     id->next = nullptr;
     id->shadow = nullptr;
     id->escapes = false;
+    id->far = false;
     if (current->last)
         current->last->next = id;
     else
@@ -181,8 +182,13 @@ block *find_proc_block(const ident *id)
     return b;
 }
 
-// A referenced label is one that a jump may reach.
-static bool is_jump_target(const ident *id) { return id->flags == F_LABEL && id->ref_line != 0; }
+// A referenced label is one that a jump may reach through longjmp.  With -O
+// a label that only go to statements of its own block name is not: those
+// are C gotos.
+bool is_jump_target(const ident *id)
+{
+    return id->flags == F_LABEL && id->ref_line != 0 && (!optimize || id->far);
+}
 
 int has_jumps(const block *b)
 {
@@ -315,6 +321,7 @@ code *leave_block()
             if (closed->last == id)
                 closed->last = prev;
             ident *outer = look_up(id->name, 0, id->ref_line);
+            outer->far = true; // named from an inner block
             if (outer->dim == -1)
                 outer->dim = id->dim;
             my_free(id->name);

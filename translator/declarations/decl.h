@@ -87,6 +87,7 @@ struct ident {
     ident *next;
     ident *shadow; // the record of the same name that this one hides
     bool escapes;  // -O: a function other than its procedure's reaches it
+    bool far;      // named otherwise than by a go to statement of its own block
 };
 
 extern block *current, *first_block, *last_block;
@@ -103,6 +104,7 @@ int block_level(const block *b);
 block *proc_block(block *b);
 block *find_proc_block(const ident *id);
 int has_jumps(const block *b);
+bool is_jump_target(const ident *id); // a label that a jump may reach from outside its block
 // The record a declared procedure or switch is called in: the caller's own
 // (which holds the records of all the levels it sees), or with -O that of
 // the procedure that declares it (so that a lean record needs none).

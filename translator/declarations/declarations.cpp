@@ -219,7 +219,7 @@ static bool array_segment(code *c, int flags)
         if (!own && view_candidate(id)) {
             append(c, "      ");
             name_view(c, id);
-            append(c, " = alg_view_%d(dsa_%d->%s_%d);\n", dim, current_level(), id->name, id->block->seqn);
+            append(c, " = alg_view_%d(dsa_%d->%s_%d, '%c');\n", dim, current_level(), id->name, id->block->seqn, letter);
         }
     return true;
 }

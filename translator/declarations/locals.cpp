@@ -31,7 +31,9 @@ bool c_local_candidate(const ident *id)
 
 bool view_candidate(const ident *id)
 {
-    return optimize && kind_of(id->flags) == K_ARRAY && id->dim >= 1 && id->dim <= 3;
+    int kind = kind_of(id->flags);
+    return optimize && (kind == K_ARRAY || kind == K_NAME_ARRAY || kind == K_VALUE_ARRAY) && id->dim >= 1 &&
+           id->dim <= 3;
 }
 
 std::string simple_name(const ident *id)

@@ -486,6 +486,17 @@ void procedure_body(ident *proc, code *entry, int is_main)
     functions_made++;
     if (!second_pass)
         return;
+    // the views of the arrays passed, as soon as the body begins
+    code *views = new_code();
+    for (ident *x = P->first; x; x = x->next)
+        if (view_candidate(x)) {
+            append(views, "      ");
+            name_view(views, x);
+            append(views, " = alg_view_%d(dsa_%d->%s_%d, '%c');\n", x->dim, L, x->name, P->seqn,
+                   runtime_names::letter(x->flags));
+        }
+    catenate(views, body);
+    body = views;
 
     // the value entry: the same function, but simple parameters by value come
     // as C values

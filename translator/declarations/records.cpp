@@ -223,7 +223,7 @@ void number_label_cases()
     for (block *b = first_block; b; b = b->next) {
         int n = 0;
         for (ident *x = b->first; x; x = x->next)
-            if (x->ref_line && x->flags == F_LABEL)
+            if (is_jump_target(x))
                 x->kase = ++n;
     }
 }

@@ -54,6 +54,16 @@ static void skip_statement()
 static code *goto_statement()
 {
     get_token();
+    if (first_pass && t_code() == T_IDENT) {
+        // a label named here alone is reached by a C goto if it belongs to
+        // this block (see is_jump_target)
+        look_ahead();
+        if (next_delim(S_SEMICOLON) || next_delim(S_ELSE) || next_delim(S_END)) {
+            look_up(t_image(), 0, t_line());
+            get_token();
+            return new_code();
+        }
+    }
     if (second_pass && t_code() == T_IDENT) {
         look_ahead();
         if (next_delim(S_SEMICOLON) || next_delim(S_ELSE) || next_delim(S_END)) {

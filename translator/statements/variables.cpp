@@ -36,9 +36,10 @@ static expr *get_through_thunk(const ident *id)
 static void dsa_member(code *c, const ident *id) { name_variable(c, id); }
 
 // An identifier as an operand: simple variable, label or formal parameter.
-static expr *simple_variable(const ident *id)
+static expr *simple_variable(ident *id)
 {
     if (!second_pass) {
+        id->far = true; // a label named here is reached through longjmp
         get_token();
         return new_code();
     }
