@@ -26,7 +26,7 @@ bool c_local_candidate(const ident *id)
     if (!optimize || !(id->flags & F_TYPE))
         return false;
     int kind = kind_of(id->flags);
-    return kind == K_SIMPLE || kind == K_VALUE;
+    return kind == K_SIMPLE || kind == K_VALUE || kind == K_NAME;
 }
 
 bool view_candidate(const ident *id)
@@ -139,11 +139,12 @@ function_names names_in_function(const code *text, const block *P, bool value_en
             append(f.define, "      struct alg_view_%d v_%s_%d;\n", id->dim, id->name, id->block->seqn);
             continue;
         }
-        const char *type = id->flags & F_REAL ? "double" : id->flags & F_INT ? "int" : "bool";
+        bool by_name = kind_of(id->flags) == K_NAME;
+        const char *type = by_name ? "struct arg" : id->flags & F_REAL ? "double" : id->flags & F_INT ? "int" : "bool";
         std::string name = simple_name(id);
-        if (kind_of(id->flags) == K_VALUE && value_entry)
+        if ((kind_of(id->flags) == K_VALUE || by_name) && value_entry)
             append(f.define, "      %s %s = %s_%d;\n", type, name.c_str(), id->name, id->block->seqn);
-        else if (kind_of(id->flags) == K_VALUE)
+        else if (kind_of(id->flags) == K_VALUE || by_name)
             append(f.define, "      %s %s = my_dsa.%s_%d;\n", type, name.c_str(), id->name, id->block->seqn);
         else
             append(f.define, "      %s %s = 0;\n", type, name.c_str());

@@ -448,24 +448,69 @@ static code *prologue(const ident *proc, block *P, int L, bool lean)
     return f;
 }
 
-// The value entry of a procedure whose parameters are all simple ones by
-// value may be lean (-O): its record is the fixed head alone (procedures it
-// calls take the records of their own levels), its variables are C locals,
-// its value a C local.  That holds where nothing else reaches the record: the body makes no
-// function of its own (thunk, switch, for statement, inner procedure), keeps
-// no array and no jump target, and no inline C text is about.  An Algol call
-// of such a procedure takes little more C stack than the head.
+// The value entry of a procedure whose parameters are all simple ones (by
+// value, or by name with a type), or the function of a procedure without
+// parameters, may be lean (-O): its record is the fixed head alone
+// (procedures it calls take the records of their own levels), its
+// variables and parameters are C locals, its value a C local.  That holds
+// where nothing else reaches the record: the body makes no function of its
+// own (thunk, switch, for statement, inner procedure), keeps no array and no
+// jump target, and no inline C text is about.  An Algol call of such a
+// procedure takes little more C stack than the head.
 static bool lean_value_entry(const block *P, bool makes_functions)
 {
-    if (makes_functions || inline_seen)
+    if (!optimize || makes_functions || inline_seen)
         return false;
     for (const ident *x = P->first; x; x = x->next)
-        if (!is_value_scalar(x))
+        if (!is_value_scalar(x) && !c_local_candidate(x))
             return false;
     for (const block *b = P; b; b = b->next)
         if (b->pblock == P && (has_jumps(b) || takes_stack(b)))
             return false;
     return true;
+}
+
+// The function of a procedure, or its value entry, around the body's text.
+static void emit_entry(const ident *proc, block *P, code *entry, code *body, bool value_entry, bool lean)
+{
+    int L = ident_level(proc) + 1;
+    code *f = prologue(proc, P, L, lean);
+    catenate(f, entry);
+    if (value_entry) {
+        // the line the function holds after its parameters, as the
+        // function does: that of the last parameter by value
+        int line = proc->decl_line, v_line = proc->decl_line;
+        for (ident *x = P->first; x; x = x->next)
+            if (is_value_scalar(x)) {
+                if (!lean)
+                    append(f, "      my_dsa.%s_%d = %s_%d;\n", x->name, P->seqn, x->name, P->seqn);
+                line = x->decl_line;
+            } else {
+                if (!lean)
+                    copy_parameter(f, x, P->seqn);
+                if (x->flags & F_BYVAL)
+                    line = v_line = x->decl_line;
+            }
+        if (line != v_line)
+            append(f, "      my_dsa.line = %d;\n", line);
+    } else
+        for (ident *x = P->first; x; x = x->next)
+            copy_parameter(f, x, P->seqn);
+    // the names of the body's variables, C locals where they can be
+    function_names names = names_in_function(body, P, value_entry, lean);
+    std::string result = lean ? "r_" + std::string(proc->name) + "_" + std::to_string(proc->block->seqn) : "my_dsa.retval";
+    if (lean)
+        append(f, "      struct desc %s = {0};\n", result.c_str());
+    catenate(f, names.define);
+    catenate(f, body);
+    epilogue(f, proc, result.c_str());
+    catenate(f, names.undefine);
+    append(f, "\n");
+    code *head = new_code();
+    line_mark(head, proc->decl_line);
+    catenate(head, prototype(const_cast<ident *>(proc), 0, value_entry));
+    catenate(head, f);
+    emit(head);
 }
 
 void procedure_body(ident *proc, code *entry, int is_main)
@@ -499,57 +544,11 @@ void procedure_body(ident *proc, code *entry, int is_main)
     body = views;
 
     // the value entry: the same function, but simple parameters by value come
-    // as C values
-    if (has_value_entry(proc)) {
-        bool lean = lean_value_entry(P, functions_made - 1 != functions_before);
-        code *v = prologue(proc, P, L, lean);
-        catenate(v, copy_code(entry));
-        // the line the function holds after its parameters, as the
-        // function does: that of the last parameter by value
-        int line = proc->decl_line, v_line = proc->decl_line;
-        for (ident *x = P->first; x; x = x->next)
-            if (is_value_scalar(x)) {
-                if (!lean)
-                    append(v, "      my_dsa.%s_%d = %s_%d;\n", x->name, P->seqn, x->name, P->seqn);
-                line = x->decl_line;
-            } else {
-                copy_parameter(v, x, P->seqn);
-                if (x->flags & F_BYVAL)
-                    line = v_line = x->decl_line;
-            }
-        if (line != v_line)
-            append(v, "      my_dsa.line = %d;\n", line);
-        function_names names = names_in_function(body, P, true, lean);
-        std::string result = lean ? "r_" + std::string(proc->name) + "_" + std::to_string(proc->block->seqn) : "my_dsa.retval";
-        if (lean)
-            append(v, "      struct desc %s = {0};\n", result.c_str());
-        catenate(v, names.define);
-        catenate(v, copy_code(body));
-        epilogue(v, proc, result.c_str());
-        catenate(v, names.undefine);
-        append(v, "\n");
-        code *head = new_code();
-        line_mark(head, proc->decl_line);
-        catenate(head, prototype(proc, 0, true));
-        catenate(head, v);
-        emit(head);
-    }
-    code *f = prologue(proc, P, L, false);
-    catenate(f, entry);
-    for (ident *x = P->first; x; x = x->next)
-        copy_parameter(f, x, P->seqn);
-    // the names of the body's variables, C locals where they can be
-    function_names names = names_in_function(body, P);
-    catenate(f, names.define);
-    catenate(f, body);
-    epilogue(f, proc, "my_dsa.retval");
-    catenate(f, names.undefine);
-    append(f, "\n");
-    code *head = new_code();
-    line_mark(head, proc->decl_line);
-    catenate(head, prototype(proc, 0));
-    catenate(head, f);
-    emit(head);
+    // as C values; a procedure without parameters may have a lean function
+    bool lean = lean_value_entry(P, functions_made - 1 != functions_before);
+    if (has_value_entry(proc))
+        emit_entry(proc, P, copy_code(entry), copy_code(body), true, lean);
+    emit_entry(proc, P, entry, body, false, lean && P->first == nullptr);
 }
 
 } // namespace decl

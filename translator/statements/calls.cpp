@@ -153,7 +153,7 @@ static bool name_argument(code *r, const ident *id, const ident *formal)
                  id->name, formal);
         return false;
     }
-    append(r, "dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
+    name_variable(r, id);
     return true;
 }
 

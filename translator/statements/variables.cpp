@@ -13,10 +13,11 @@ using namespace decl;
 code *call_thunk(const ident *id)
 {
     code *c = new_code();
-    int L = ident_level(id);
-    int s = id->block->seqn;
-    append(c, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)(void))dsa_%d->%s_%d.arg1)())", L, id->name, s, L,
-           id->name, s);
+    append(c, "(global_dsa = ");
+    name_variable(c, id);
+    append(c, ".arg2, (*(struct desc (*)(void))");
+    name_variable(c, id);
+    append(c, ".arg1)())");
     c->calls = true;
     return c;
 }
