@@ -27,14 +27,19 @@
    enclosing procedure whether they use them or not, keep every Algol label,
    and pass by-name parameters in expressions that each set global_dsa before
    calling a thunk; with -O a procedure that every call reaches through its
-   value entry keeps its ordinary function too.  Warnings about that shape say nothing about the Algol
-   program, so they are off in translated programs. */
+   value entry keeps its ordinary function too, and relations and
+   assignments are C's own, so that x = x or b := b is the program's own
+   choice.  Warnings about that shape say nothing about the Algol program,
+   so they are off in translated programs. */
 #if defined(__clang__)
+#pragma clang diagnostic ignored "-Wtautological-compare"
+#pragma clang diagnostic ignored "-Wself-assign"
 #pragma clang diagnostic ignored "-Wunused-variable"
 #pragma clang diagnostic ignored "-Wunused-label"
 #pragma clang diagnostic ignored "-Wunused-function"
 #pragma clang diagnostic ignored "-Wunsequenced"
 #elif defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wtautological-compare"
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wunused-label"
 #pragma GCC diagnostic ignored "-Wunused-function"
