@@ -191,6 +191,19 @@ static inline struct arg make_arg(void *arg1, void *arg2)
     return a;
 }
 
+/* The sum of two integers in *r, and whether it overflowed (the next value
+   of a for statement's variable). */
+#if defined(__GNUC__) || defined(__clang__)
+#define alg_add_overflow(a, b, r) __builtin_add_overflow((a), (b), (r))
+#else
+static inline bool alg_add_overflow(int a, int b, int *r)
+{
+    long long s = (long long)a + b;
+    *r = (int)s;
+    return s != *r;
+}
+#endif
+
 /* Conversions.  real2int rounds: entier(x + 0.5). */
 static inline double int2real(int i) { return (double)i; }
 

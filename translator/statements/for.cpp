@@ -109,18 +109,29 @@ static void increment(code *r, const ident *V, const ident *teta, int k)
         coerce_to_real(step);
     else if ((V->flags & F_INT) && step->type == F_REAL)
         coerce_to_int(step);
-    append(step, " + ");
-    catenate(step, load_variable(V));
     if (!(V->flags & F_INT)) {
+        append(step, " + ");
+        catenate(step, load_variable(V));
         catenate(r, store_variable(V, step));
         return;
     }
-    prepend(step, "      { long long _next = (long long)");
-    append(step, ";\n");
-    append(step, "      if ((int)_next != _next) goto _omega_%d;\n", k);
-    catenate(r, step);
+    if (optimize) {
+        // the same test: one addition that tells its overflow
+        append(r, "      { int _next;\n      if (alg_add_overflow(");
+        catenate(r, step);
+        append(r, ", ");
+        catenate(r, load_variable(V));
+        append(r, ", &_next)) goto _omega_%d;\n", k);
+    } else {
+        append(step, " + ");
+        catenate(step, load_variable(V));
+        prepend(step, "      { long long _next = (long long)");
+        append(step, ";\n");
+        append(step, "      if ((int)_next != _next) goto _omega_%d;\n", k);
+        catenate(r, step);
+    }
     step = new_code();
-    append(step, "(int)_next");
+    append(step, optimize ? "_next" : "(int)_next");
     step->type = F_INT;
     catenate(r, store_variable(V, step));
     append(r, "      }\n");
