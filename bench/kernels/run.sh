@@ -31,9 +31,12 @@ source_of() {
   case $1 in matmul*) echo matmul ;; *) echo "$1" ;; esac
 }
 
-# cpu_time PROGRAM INPUT: user + system seconds of one run.
+# cpu_time PROGRAM INPUT: user + system seconds of one run, to the
+# millisecond (bash's time reads the finished child's resource usage).
 cpu_time() {
-  echo "$2" | /usr/bin/time -f "%U %S" -o "$work/time" "$1" > "$work/out" 2> "$work/err" ||
+  echo "$2" > "$work/in"
+  bash -c 'TIMEFORMAT="%3U %3S"; { time "$1" < "$2" > "$3" 2> "$4"; } 2> "$5"' \
+    cpu_time "$1" "$work/in" "$work/out" "$work/err" "$work/time" ||
     { echo "$1 failed:" >&2; cat "$work/err" >&2; exit 1; }
   awk '{ printf "%.3f\n", $1 + $2 }' "$work/time"
 }
