@@ -6,7 +6,9 @@
 #
 # An OPTION (-O) is given to olpran.  When olpran writes with it the same C
 # text as without it, the test without it has already run that text, and the
-# program is not compiled and run again.
+# program is not compiled and run again.  Where the program writes on
+# standard error (a fault report), the literal translation is run too and
+# must write the same, traceback lines included.
 #
 # CASE is x.alg (reference representation) or x.a60 (classic representation,
 # converted with tuvolk first; options for tuvolk may stand in x.opts).
@@ -44,21 +46,24 @@ translate() { # $1 = Algol source, $2 = C file
   # names no output file.
   # shellcheck disable=SC2086
   (cd "$(dirname "$1")" && "$bindir/olpran" -t $option "$(basename "$1")") > "$2" || fail "olpran failed on $1"
-  if [ -n "$option" ] && [ $same = yes ]; then
-    (cd "$(dirname "$1")" && "$bindir/olpran" -t "$(basename "$1")") > "$2.literal" || fail "olpran failed on $1"
-    cmp -s "$2" "$2.literal" || same=no
+  if [ -n "$option" ]; then
+    (cd "$(dirname "$1")" && "$bindir/olpran" -t "$(basename "$1")") > "$2.literal.c" || fail "olpran failed on $1"
+    cmp -s "$2" "$2.literal.c" || same=no
   fi
 }
 translate "$src" "$out.c"
 objs="$out.c"
+literal_objs="$out.c.literal.c"
 if [ -f "$dir/$name.with" ]; then
   while IFS= read -r extra; do
     [ -n "$extra" ] || continue
     case $extra in
       *.alg) base=$(basename "$extra" .alg)
              translate "$dir/$extra" "$work/$name-$base.c"
-             objs="$objs $work/$name-$base.c" ;;
-      *) objs="$objs $dir/$extra" ;;
+             objs="$objs $work/$name-$base.c"
+             literal_objs="$literal_objs $work/$name-$base.c.literal.c" ;;
+      *) objs="$objs $dir/$extra"
+         literal_objs="$literal_objs $dir/$extra" ;;
     esac
   done < "$dir/$name.with"
 fi
@@ -83,4 +88,11 @@ if [ -f "$dir/$name.err1" ]; then
   head -n 1 "$out.stderr" | diff -u "$dir/$name.err1" - >&2 || fail "first line of standard error differs"
 fi
 [ "$status" = "$want_status" ] || { cat "$out.stderr" >&2; fail "exit status $status, expected $want_status"; }
+if [ -n "$option" ] && [ -s "$out.stderr" ]; then
+  # shellcheck disable=SC2086
+  $cc $cflags -I"$incdir" -o "$out.literal" $literal_objs -L"$libdir" -lalgol -lm 2> "$out.cc-err" \
+    || { cat "$out.cc-err" >&2; fail "C compilation of the literal translation failed"; }
+  "$out.literal" < "$input" > "$out.literal.stdout" 2> "$out.literal.stderr"
+  diff -u "$out.literal.stderr" "$out.stderr" >&2 || fail "standard error differs from the literal translation's"
+fi
 exit 0

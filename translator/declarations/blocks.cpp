@@ -222,13 +222,31 @@ code *stack_mark_after_declarations()
     return c;
 }
 
+// With -O a marker is left out where the record already holds its line:
+// the marker before it in the text was the same, and the code between falls
+// through to it.  The parser says where that chain breaks (a C label that a
+// jump may reach, a new function) with forget_line.
+static int held_line = 0;
+
 code *line_marker(int line)
 {
     code *c = new_code();
     line_mark(c, line);
+    if (optimize && line == held_line)
+        return c;
     append(c, "      dsa_%d->line = %d;\n", current_level(), line);
+    held_line = line;
     return c;
 }
+
+int forget_line()
+{
+    int line = held_line;
+    held_line = 0;
+    return line;
+}
+
+void hold_line(int line) { held_line = line; }
 
 void dsa_pointers(code *c)
 {

@@ -131,6 +131,8 @@ code *forward_declarations();
 void number_label_cases(); // between the passes, before dsa_structs
 code *dsa_structs();
 code *line_marker(int line);
+int forget_line();        // no marker may be left out after this point; returns the line held
+void hold_line(int line); // takes back forget_line, after a function made inside another
 code *stack_mark_after_declarations(); // the current block's stack mark for jumps into it and its exit
 void dsa_pointers(code *c); // appends to c, the function being built
 

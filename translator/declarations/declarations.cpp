@@ -260,6 +260,7 @@ static code *switch_declaration()
     }
 
     functions_made++;
+    int outer_line = forget_line(); // a new function
     code *f = new_code();
     line_mark(f, id->decl_line);
     append(f, "static struct label %s_%d(int kase)\n", id->name, id->block->seqn);
@@ -281,6 +282,7 @@ static code *switch_declaration()
             break;
         get_token();
     }
+    hold_line(outer_line);
     function_names names = names_in_function(cases, nullptr);
     catenate(f, names.define);
     catenate(f, cases);

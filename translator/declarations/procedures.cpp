@@ -518,6 +518,7 @@ void procedure_body(ident *proc, code *entry, int is_main)
     block *P = current;
     int L = ident_level(proc) + 1;
     int functions_before = functions_made;
+    int outer_line = forget_line(); // a new function
     code *body = new_code();
     catenate(body, stack_mark_after_declarations());
     catenate(body, enter_block(nullptr, t_line()));
@@ -529,6 +530,7 @@ void procedure_body(ident *proc, code *entry, int is_main)
     catenate(body, leave_block());
     catenate(body, leave_block());
     functions_made++;
+    hold_line(outer_line);
     if (!second_pass)
         return;
     // the views of the arrays passed, as soon as the body begins

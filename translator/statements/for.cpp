@@ -19,10 +19,16 @@ int sigma_count = 0;
 static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F_INT; }
 
 // The text of a for list in pieces: the controlled statement is executed
-// between each piece and the next.
+// between each piece and the next, which may leave any line in the record.
 using pieces = std::vector<code *>;
 
-static void execute_statement(pieces &p) { p.push_back(new_code()); }
+static int line_before_statement = 0; // the line the record holds where it begins
+
+static void execute_statement(pieces &p)
+{
+    p.push_back(new_code());
+    line_before_statement = forget_line();
+}
 
 static void call_sigma(code *r, int n)
 {
@@ -166,6 +172,7 @@ static void step_element(pieces &p, const ident *V)
             again = B;
         k = new_label();
         append(r, "_gamma_%d:\n", k);
+        forget_line();
         catenate(r, line_marker(t_line()));
         if (again)
             store_step(r, teta, copy_code(again));
@@ -250,6 +257,7 @@ static void for_list(pieces &p, const ident *V)
             if (t_delim(S_WHILE)) {
                 k = new_label();
                 append(r, "_gamma_%d:\n", k);
+                forget_line();
                 catenate(r, line_marker(t_line()));
             }
             catenate(r, store_variable(V, e));
@@ -313,8 +321,12 @@ code *for_statement()
     for_list(p, V);
     bool in_line = optimize && p.size() == 2;
     int n = second_pass && !in_line ? ++sigma_count : 0;
+    // a statement in line begins where the element runs it; the function
+    // of one is entered with any line
+    hold_line(in_line ? line_before_statement : 0);
     int line = t_line();
     code *s = controlled_statement();
+    forget_line(); // the statement after it is reached from the element's test
     code *r = p[0];
     if (in_line) {
         catenate(r, s);

@@ -33,6 +33,7 @@ code *labels()
             if (first_pass)
                 id->flags = F_LABEL;
             append(r, "%s_%d:\n", id->name, id->block->seqn);
+            forget_line(); // a jump may come here from any line
         } else
             error("invalid use unsigned integer `%s' as a label", t_image());
         get_token();
@@ -99,6 +100,7 @@ code *if_statement()
         if (conditional_then)
             error("invalid use of delimiter `else' after if or for statement");
         get_token();
+        forget_line(); // the else branch is reached from the condition
         code *s2 = labels();
         catenate(s2, statement());
         if (second_pass) {
@@ -117,6 +119,7 @@ code *if_statement()
         catenate(c, s1);
         append(c, "_omega_%d:\n", k);
     }
+    forget_line(); // what follows is reached from either branch
     return c;
 }
 
