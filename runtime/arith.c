@@ -119,65 +119,65 @@ ALG_NORETURN static void domain(const char *fmt, double x)
     alg_fault_fmt(fmt, buf);
 }
 
-/* Each has a value entry, name_0_v, that takes the value itself (the
-   optimizing translation calls it); name_0 evaluates its parameter and calls
-   that. */
-ALG_STDPROC struct desc abs_0_v(double x) { return alg_real_result(fabs(x)); }
+/* Each has a value entry, name_0_v, that takes the value itself and
+   returns the result as a C value (the optimizing translation calls it);
+   name_0 evaluates its parameter and calls that. */
+ALG_STDPROC double abs_0_v(double x) { return fabs(x); }
 
-ALG_STDPROC struct desc iabs_0_v(int i)
+ALG_STDPROC int iabs_0_v(int i)
 {
     if (i == INT_MIN)
         alg_fault_fmt("integer overflow in iabs(%d)", i);
-    return alg_int_result(i < 0 ? -i : i);
+    return i < 0 ? -i : i;
 }
 
-ALG_STDPROC struct desc sign_0_v(double x) { return alg_int_result(x > 0.0 ? 1 : x < 0.0 ? -1 : 0); }
+ALG_STDPROC int sign_0_v(double x) { return x > 0.0 ? 1 : x < 0.0 ? -1 : 0; }
 
-ALG_STDPROC struct desc entier_0_v(double x)
+ALG_STDPROC int entier_0_v(double x)
 {
     if (!(x >= -2147483648.0 && x < 2147483648.0))
         domain("entier(%s) out of integer range", x);
-    return alg_int_result((int)floor(x));
+    return (int)floor(x);
 }
 
-ALG_STDPROC struct desc sqrt_0_v(double x)
+ALG_STDPROC double sqrt_0_v(double x)
 {
     if (x < 0.0)
         domain("sqrt of negative argument %s", x);
-    return alg_real_result(sqrt(x));
+    return sqrt(x);
 }
 
-ALG_STDPROC struct desc sin_0_v(double x) { return alg_real_result(sin(x)); }
+ALG_STDPROC double sin_0_v(double x) { return sin(x); }
 
-ALG_STDPROC struct desc cos_0_v(double x) { return alg_real_result(cos(x)); }
+ALG_STDPROC double cos_0_v(double x) { return cos(x); }
 
-ALG_STDPROC struct desc arctan_0_v(double x) { return alg_real_result(atan(x)); }
+ALG_STDPROC double arctan_0_v(double x) { return atan(x); }
 
-ALG_STDPROC struct desc ln_0_v(double x)
+ALG_STDPROC double ln_0_v(double x)
 {
     if (!(x > 0.0))
         domain("ln of non-positive argument %s", x);
-    return alg_real_result(log(x));
+    return log(x);
 }
 
-ALG_STDPROC struct desc exp_0_v(double x)
+ALG_STDPROC double exp_0_v(double x)
 {
     double r = exp_or_inf(x);
     if (isinf(r))
         domain("exp(%s) overflows", x);
-    return alg_real_result(r);
+    return r;
 }
 
-ALG_STDPROC struct desc abs_0(struct arg e) { return abs_0_v(alg_arg_real(e)); }
-ALG_STDPROC struct desc iabs_0(struct arg e) { return iabs_0_v(alg_arg_int(e)); }
-ALG_STDPROC struct desc sign_0(struct arg e) { return sign_0_v(alg_arg_real(e)); }
-ALG_STDPROC struct desc entier_0(struct arg e) { return entier_0_v(alg_arg_real(e)); }
-ALG_STDPROC struct desc sqrt_0(struct arg e) { return sqrt_0_v(alg_arg_real(e)); }
-ALG_STDPROC struct desc sin_0(struct arg e) { return sin_0_v(alg_arg_real(e)); }
-ALG_STDPROC struct desc cos_0(struct arg e) { return cos_0_v(alg_arg_real(e)); }
-ALG_STDPROC struct desc arctan_0(struct arg e) { return arctan_0_v(alg_arg_real(e)); }
-ALG_STDPROC struct desc ln_0(struct arg e) { return ln_0_v(alg_arg_real(e)); }
-ALG_STDPROC struct desc exp_0(struct arg e) { return exp_0_v(alg_arg_real(e)); }
+ALG_STDPROC struct desc abs_0(struct arg e) { return alg_real_result(abs_0_v(alg_arg_real(e))); }
+ALG_STDPROC struct desc iabs_0(struct arg e) { return alg_int_result(iabs_0_v(alg_arg_int(e))); }
+ALG_STDPROC struct desc sign_0(struct arg e) { return alg_int_result(sign_0_v(alg_arg_real(e))); }
+ALG_STDPROC struct desc entier_0(struct arg e) { return alg_int_result(entier_0_v(alg_arg_real(e))); }
+ALG_STDPROC struct desc sqrt_0(struct arg e) { return alg_real_result(sqrt_0_v(alg_arg_real(e))); }
+ALG_STDPROC struct desc sin_0(struct arg e) { return alg_real_result(sin_0_v(alg_arg_real(e))); }
+ALG_STDPROC struct desc cos_0(struct arg e) { return alg_real_result(cos_0_v(alg_arg_real(e))); }
+ALG_STDPROC struct desc arctan_0(struct arg e) { return alg_real_result(arctan_0_v(alg_arg_real(e))); }
+ALG_STDPROC struct desc ln_0(struct arg e) { return alg_real_result(ln_0_v(alg_arg_real(e))); }
+ALG_STDPROC struct desc exp_0(struct arg e) { return alg_real_result(exp_0_v(alg_arg_real(e))); }
 
 ALG_STDPROC struct desc maxreal_0(void) { return alg_real_result(DBL_MAX); }
 

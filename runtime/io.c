@@ -177,7 +177,7 @@ static double read_real(void)
 /* The input and output standard procedures.  Value parameters are
    evaluated first, in order, as in any procedure; the value entries
    (name_0_v) take their values from the caller. */
-ALG_STDPROC struct desc outstring_0_v(int channel, struct arg str)
+ALG_STDPROC void outstring_0_v(int channel, struct arg str)
 {
     const char *s;
     size_t len;
@@ -187,15 +187,15 @@ ALG_STDPROC struct desc outstring_0_v(int channel, struct arg str)
     fputs(s, stdout);
     if (len > 0)
         alg_last_char = (unsigned char)s[len - 1];
-    return alg_result(0);
 }
 
 ALG_STDPROC struct desc outstring_0(struct arg channel, struct arg str)
 {
-    return outstring_0_v(alg_arg_int(channel), str);
+    outstring_0_v(alg_arg_int(channel), str);
+    return alg_result(0);
 }
 
-ALG_STDPROC struct desc outchar_0_v(int ch, struct arg str, int k)
+ALG_STDPROC void outchar_0_v(int ch, struct arg str, int k)
 {
     const char *s = alg_arg_string(str);
     size_t len = strlen(s);
@@ -204,13 +204,13 @@ ALG_STDPROC struct desc outchar_0_v(int ch, struct arg str, int k)
         alg_fault_fmt("outchar position %d outside 1..%zu", k, len);
     putchar(s[k - 1]);
     alg_last_char = (unsigned char)s[k - 1];
-    return alg_result(0);
 }
 
 ALG_STDPROC struct desc outchar_0(struct arg channel, struct arg str, struct arg i)
 {
     int ch = alg_arg_int(channel);
-    return outchar_0_v(ch, str, alg_arg_int(i));
+    outchar_0_v(ch, str, alg_arg_int(i));
+    return alg_result(0);
 }
 
 ALG_STDPROC struct desc length_0(struct arg str)
@@ -219,47 +219,50 @@ ALG_STDPROC struct desc length_0(struct arg str)
     return alg_int_result(len > INT_MAX ? INT_MAX : (int)len);
 }
 
-ALG_STDPROC struct desc outterminator_0_v(int channel)
+ALG_STDPROC void outterminator_0_v(int channel)
 {
     out_channel(channel);
     putchar(' ');
     alg_last_char = ' ';
+}
+
+ALG_STDPROC struct desc outterminator_0(struct arg channel)
+{
+    outterminator_0_v(alg_arg_int(channel));
     return alg_result(0);
 }
 
-ALG_STDPROC struct desc outterminator_0(struct arg channel) { return outterminator_0_v(alg_arg_int(channel)); }
-
-ALG_STDPROC struct desc outinteger_0_v(int ch, int v)
+ALG_STDPROC void outinteger_0_v(int ch, int v)
 {
     out_channel(ch);
     printf("%d ", v);
     alg_last_char = ' ';
-    return alg_result(0);
 }
 
 ALG_STDPROC struct desc outinteger_0(struct arg channel, struct arg i)
 {
     int ch = alg_arg_int(channel);
-    return outinteger_0_v(ch, alg_arg_int(i));
+    outinteger_0_v(ch, alg_arg_int(i));
+    return alg_result(0);
 }
 
-ALG_STDPROC struct desc outreal_0_v(int ch, double v)
+ALG_STDPROC void outreal_0_v(int ch, double v)
 {
     char buf[ALG_REAL_TEXT];
     out_channel(ch);
     alg_real_text(v, buf);
     printf("%s ", buf);
     alg_last_char = ' ';
-    return alg_result(0);
 }
 
 ALG_STDPROC struct desc outreal_0(struct arg channel, struct arg x)
 {
     int ch = alg_arg_int(channel);
-    return outreal_0_v(ch, alg_arg_real(x));
+    outreal_0_v(ch, alg_arg_real(x));
+    return alg_result(0);
 }
 
-ALG_STDPROC struct desc inchar_0_v(int channel, struct arg str, struct arg i)
+ALG_STDPROC void inchar_0_v(int channel, struct arg str, struct arg i)
 {
     const char *s = alg_arg_string(str), *at;
     int c;
@@ -268,17 +271,17 @@ ALG_STDPROC struct desc inchar_0_v(int channel, struct arg str, struct arg i)
         fault("end of input");
     at = c != '\0' ? strchr(s, c) : NULL;
     set_int(alg_thunk(i), at != NULL ? (int)(at - s) + 1 : 0);
-    return alg_result(0);
 }
 
 ALG_STDPROC struct desc inchar_0(struct arg channel, struct arg str, struct arg i)
 {
-    return inchar_0_v(alg_arg_int(channel), str, i);
+    inchar_0_v(alg_arg_int(channel), str, i);
+    return alg_result(0);
 }
 
 /* read_number: an integer (type 'i') or a real from the channel, stored in
    the variable called by name once it has been read. */
-static struct desc read_number(int channel, struct arg var, int type)
+static void read_number(int channel, struct arg var, int type)
 {
     in_channel(channel);
     if (type == 'i') {
@@ -288,16 +291,23 @@ static struct desc read_number(int channel, struct arg var, int type)
         double v = read_real();
         set_real(alg_thunk(var), v);
     }
+}
+
+ALG_STDPROC void ininteger_0_v(int channel, struct arg i) { read_number(channel, i, 'i'); }
+
+ALG_STDPROC void inreal_0_v(int channel, struct arg x) { read_number(channel, x, 'r'); }
+
+ALG_STDPROC struct desc ininteger_0(struct arg channel, struct arg i)
+{
+    ininteger_0_v(alg_arg_int(channel), i);
     return alg_result(0);
 }
 
-ALG_STDPROC struct desc ininteger_0_v(int channel, struct arg i) { return read_number(channel, i, 'i'); }
-
-ALG_STDPROC struct desc inreal_0_v(int channel, struct arg x) { return read_number(channel, x, 'r'); }
-
-ALG_STDPROC struct desc ininteger_0(struct arg channel, struct arg i) { return ininteger_0_v(alg_arg_int(channel), i); }
-
-ALG_STDPROC struct desc inreal_0(struct arg channel, struct arg x) { return inreal_0_v(alg_arg_int(channel), x); }
+ALG_STDPROC struct desc inreal_0(struct arg channel, struct arg x)
+{
+    inreal_0_v(alg_arg_int(channel), x);
+    return alg_result(0);
+}
 
 ALG_STDPROC struct desc stop_0(void)
 {
@@ -305,7 +315,7 @@ ALG_STDPROC struct desc stop_0(void)
     exit(0);
 }
 
-ALG_STDPROC struct desc fault_0_v(struct arg str, double r)
+ALG_STDPROC void fault_0_v(struct arg str, double r)
 {
     const char *s = alg_arg_string(str);
     char buf[ALG_REAL_TEXT];
@@ -313,7 +323,11 @@ ALG_STDPROC struct desc fault_0_v(struct arg str, double r)
     alg_fault_fmt("%s %s", s, buf);
 }
 
-ALG_STDPROC struct desc fault_0(struct arg str, struct arg r) { return fault_0_v(str, alg_arg_real(r)); }
+ALG_STDPROC struct desc fault_0(struct arg str, struct arg r)
+{
+    fault_0_v(str, alg_arg_real(r));
+    return alg_result(0);
+}
 
 /* print: one line per argument, "name = value" or the value alone; an array
    gives one line per element, last subscript varying fastest. */

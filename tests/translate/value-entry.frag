@@ -1,9 +1,9 @@
-static struct desc scale_3_v /* local real procedure */
+static double scale_3_v /* local real procedure */
 (     double /* u: by value real */,
       int /* n: by value integer */
 );
 ...
-struct desc scale_3_v /* local real procedure */
+double scale_3_v /* local real procedure */
 (     double u_4 /* by value real */,
       int n_4 /* by value integer */
 )
@@ -19,10 +19,8 @@ struct desc scale_3_v /* local real procedure */
       dsa_1->line = 6;
       r_scale_3.u.real_val = l_u_4 * int2real(l_n_4);
 ...
-      r_scale_3.lval = 0;
-      r_scale_3.type = 'r';
       active_dsa = my_dsa.parent;
-      return r_scale_3;
+      return r_scale_3.u.real_val;
 }
 ...
 struct desc scale_3 /* local real procedure */
@@ -36,7 +34,7 @@ struct desc scale_3 /* local real procedure */
       int l_n_4 = my_dsa.n_4;
       double l_u_4 = my_dsa.u_4;
 ...
-      res.u.real_val = get_real((global_dsa = (void *)dsa_0, scale_3_v(int2real(1), 2)));
+      res.u.real_val = ((global_dsa = (void *)dsa_0, scale_3_v(int2real(1), 2)));
 ...
 #define l_k_3 (dsa_0->k_3)
       dsa_0->line = 10;
@@ -51,6 +49,6 @@ struct desc scale_3 /* local real procedure */
 ...
       l_k_3 = 2;
       dsa_0->line = 8;
-      l_k_3 = real2int(get_real((dsa_0->line = 8, global_dsa = (void *)dsa_0, scale_3_v(int2real(l_k_3 + 1), -3))) + get_real((dsa_0->line = 9, global_dsa = (void *)dsa_0, scale_3_v(1.5, l_k_3 * l_k_3))));
+      l_k_3 = real2int(((dsa_0->line = 8, global_dsa = (void *)dsa_0, scale_3_v(int2real(l_k_3 + 1), -3))) + ((dsa_0->line = 9, global_dsa = (void *)dsa_0, scale_3_v(1.5, l_k_3 * l_k_3))));
       dsa_0->line = 10;
       l_k_3 = real2int(get_real((global_dsa = (void *)dsa_0, scale_3(make_arg((void *)_thunk_1, dsa_0), make_arg((void *)_thunk_2, dsa_0)))));

@@ -399,9 +399,17 @@ static void copy_parameter(code *f, const ident *x, int seqn)
 }
 
 // The end of a procedure's function: its value handed back from `result',
-// the field of its record or, in a lean function, a C local.
-static void epilogue(code *f, const ident *proc, const char *result)
+// the field of its record or, in a lean function, a C local; a value entry
+// returns the C value alone.
+static void epilogue(code *f, const ident *proc, const char *result, bool value_entry)
 {
+    if (value_entry) {
+        append(f, "      active_dsa = my_dsa.parent;\n");
+        if (type_of(proc->flags))
+            append(f, "      return %s.u.%s;\n", result, runtime_names::desc_field(type_of(proc->flags), 0));
+        append(f, "}\n");
+        return;
+    }
     append(f, "      %s.lval = 0;\n", result);
     if (proc->flags & F_REAL)
         append(f, "      %s.type = 'r';\n", result);
@@ -503,7 +511,7 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
         append(f, "      struct desc %s = {0};\n", result.c_str());
     catenate(f, names.define);
     catenate(f, body);
-    epilogue(f, proc, result.c_str());
+    epilogue(f, proc, result.c_str(), value_entry);
     catenate(f, names.undefine);
     append(f, "\n");
     code *head = new_code();

@@ -69,7 +69,11 @@ static code *heading(ident *id, int is_decl, bool value_entry)
     bool local = id->block->seqn != 0;
     if (is_decl)
         append(c, "%s", local ? "static " : "extern ");
-    append(c, "struct desc %s_%d%s", id->name, id->block->seqn, value_entry ? "_v" : "");
+    // a value entry returns the C value of a function designator
+    const char *result = !value_entry       ? "struct desc"
+                         : type_of(id->flags) ? runtime_names::by_type(id->flags, "double", "int", "bool")
+                                              : "void";
+    append(c, "%s %s_%d%s", result, id->name, id->block->seqn, value_entry ? "_v" : "");
     if (std::strcmp(id->name, "main_program") == 0)
         append(c, " /* program */");
     else

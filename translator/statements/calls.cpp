@@ -423,7 +423,6 @@ expr *procedure_call(int stmt)
             error("invalid use of pseudo procedure `%s' in function designator", id->name);
         else if ((id->flags & F_PROC) && stmt == 0 && type == 0)
             error("invalid use of typeless procedure `%s' in function designator", id->name);
-        append(r, "%s(", runtime_names::by_type(type, "get_real", "get_int", "get_bool"));
     }
     get_token();
     bool list = t_delim(S_LEFT);
@@ -442,6 +441,8 @@ expr *procedure_call(int stmt)
             append(r, "(global_dsa = (void *)dsa_%d, %s_%d%s(", environment_level(id), id->name, s,
                    value_entry ? "_v" : "");
         catenate(r, args);
+        // a value entry hands back the C value itself
+        prepend(r, "%s(", value_entry ? "" : runtime_names::by_type(r->type, "get_real", "get_int", "get_bool"));
         r->calls = true;
     }
     if (id->dim == -1)
