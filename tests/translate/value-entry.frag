@@ -37,7 +37,6 @@ struct desc scale_3 /* local real procedure */
       res.u.real_val = ((global_dsa = (void *)dsa_0, scale_3_v(int2real(1), 2)));
 ...
 #define l_k_3 (dsa_0->k_3)
-      dsa_0->line = 10;
       res.lval = 1;
       res.type = 'i';
       res.u.int_ptr = &(l_k_3);

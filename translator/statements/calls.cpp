@@ -107,7 +107,10 @@ static int make_thunk(expr *e, int line, bool lone)
         functions_made++;
         dsa_pointers(t);
         catenate(t, names.define);
-        append(t, "      dsa_%d->line = %d;\n", current_level(), line);
+        // with -O the location of a simple variable is found without a
+        // fault that would need the line
+        if (!(optimize && e->lval && e->plain))
+            append(t, "      dsa_%d->line = %d;\n", current_level(), line);
     } else
         free_code(names.define);
     append(t, "      res.lval = %d;\n", e->lval);
