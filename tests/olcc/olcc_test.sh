@@ -395,6 +395,26 @@ gdb)
   fi
   ;;
 
+deep)
+  # An Algol call of a simple procedure takes at most 64 bytes of C stack in
+  # the optimizing translation (olcc's default, with cc -O2): ten million
+  # nested calls run in 610 MiB (64 million bytes to the million).  The
+  # sanitizers' frames are larger, so that build does not try.
+  case " ${CFLAGS:-} " in
+    *-fsanitize=address*) echo "sanitizer build: the depth of recursion is not measured"; exit 0 ;;
+  esac
+  cat > deep.alg <<'EOF_ALG'
+begin
+  integer procedure depth(n); value n; integer n;
+    depth := if n = 0 then 0 else depth(n - 1) + 1;
+  outinteger(1, depth(10000000))
+end
+EOF_ALG
+  # as olcc compiles by default: -O2
+  check 0 "" env CFLAGS="${CFLAGS:-} -O2" "$olcc" -o deep deep.alg
+  check 0 "10000000 " env ALGOL_STACK=610M ./deep
+  ;;
+
 robust)
   # After --, every argument is a file, and one that begins with - reaches
   # no tool as an option.
