@@ -39,6 +39,11 @@
 #pragma clang diagnostic ignored "-Wunused-function"
 #pragma clang diagnostic ignored "-Wunsequenced"
 #elif defined(__GNUC__)
+#if __GNUC__ >= 12
+/* global_dsa keeps the record of a returned procedure until the next call
+   sets it; nothing reads it in between */
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
 #pragma GCC diagnostic ignored "-Wtautological-compare"
 #pragma GCC diagnostic ignored "-Wunused-variable"
 #pragma GCC diagnostic ignored "-Wunused-label"
