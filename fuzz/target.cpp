@@ -188,10 +188,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     std::vector<const char *> args;
 #if defined(FUZZ_OLPRAN)
-    // Odd sizes run with the token listing and the narrowest line width.
+    // Odd sizes run with the token listing and the narrowest line width;
+    // sizes 2 and 3 modulo 4 with the optimizing translation.
     args = {"olpran", "-t"};
     if (size % 2)
         args.insert(args.end(), {"-d", "-l", "50"});
+    if (size % 4 >= 2)
+        args.push_back("-O");
 #else
     // The first byte chooses the representation and the switches.
     if (size == 0)
