@@ -71,6 +71,17 @@ struct dsa {
     struct dsa *vector[];
 };
 
+/* alg_linked(&my_dsa) follows the linking of a new record in the
+   optimizing translation.  A fault report reads the records through
+   active_dsa, which C does not see: without it, a compiler that inlines a
+   recursive procedure into itself may find the inner records unread and
+   leave out their stores. */
+#if defined(__GNUC__) || defined(__clang__)
+#define alg_linked(r) __asm__ volatile("" : : "r"(r) : "memory")
+#else
+#define alg_linked(r) ((void)(r))
+#endif
+
 /* A mark of the runtime stack; see pop_stack. */
 struct mem;
 

@@ -413,6 +413,21 @@ EOF_ALG
   # as olcc compiles by default: -O2
   check 0 "" env CFLAGS="${CFLAGS:-} -O2" "$olcc" -o deep deep.alg
   check 0 "10000000 " env ALGOL_STACK=610M ./deep
+  # Running off the stack in such calls, which cc inlines into each other,
+  # still reports every record.
+  cat > runaway.alg <<'EOF_ALG'
+begin
+  integer procedure f(n); value n; integer n;
+    f := f(n + 1) + 1;
+  outinteger(1, f(0))
+end
+EOF_ALG
+  check 0 "" env CFLAGS="${CFLAGS:-} -O2" "$olcc" -o runaway runaway.alg
+  check 1 "" env ALGOL_STACK=1M ./runaway
+  err_has "fault: stack overflow"
+  err_has "  in f at runaway.alg:3"
+  err_has "  in main_program at runaway.alg:4"
+  err_lacks "  in ? at"
   ;;
 
 robust)

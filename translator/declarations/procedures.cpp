@@ -451,6 +451,8 @@ static code *prologue(const ident *proc, block *P, int L, bool lean)
     append(f, "      my_dsa.file = \"%s\";\n", escaped_file_name().c_str());
     append(f, "      my_dsa.line = %d;\n", proc->decl_line);
     append(f, "      my_dsa.parent = active_dsa, active_dsa = (struct dsa *)&my_dsa;\n");
+    if (optimize)
+        append(f, "      alg_linked(&my_dsa);\n");
     for (int i = 0; i <= L && !lean; i++)
         append(f, "      my_dsa.vector[%d] = (void *)dsa_%d;\n", i, i);
     return f;
