@@ -4,7 +4,7 @@
 # runs, default 1: on a busy machine the least is the fairest), the peak
 # memory, the size of the C text written and the speed in source lines a
 # minute.
-#   [REPEAT=n] bench/translate/scale.sh [BUILD_DIR [SHAPE:N ...]]
+#   [REPEAT=n] [OLPRAN_OPTS=-O] bench/translate/scale.sh [BUILD_DIR [SHAPE:N ...]]
 # Without sizes, each shape at a size and at ten times that size:
 #   flat:100000 flat:1000000 procs:10000 procs:100000 idents:100000
 #   idents:1000000 nested:100 nested:900 line:100000 line:1000000
@@ -24,7 +24,8 @@ for case in "$@"; do
   lines=$(wc -l < "$work/p.alg")
   best=
   for run in $(seq "${REPEAT:-1}"); do
-    /usr/bin/time -f "%U %S %M" -o "$work/time" "$olpran" -t -o "$work/p.c" "$work/p.alg"
+    # shellcheck disable=SC2086
+    /usr/bin/time -f "%U %S %M" -o "$work/time" "$olpran" -t ${OLPRAN_OPTS:-} -o "$work/p.c" "$work/p.alg"
     read -r u s k < "$work/time"
     if [ -z "$best" ] || [ "$(echo "$u + $s < $best" | bc)" = 1 ]; then
       best=$(echo "$u + $s" | bc) user=$u sys=$s kb=$k

@@ -167,6 +167,22 @@ ident *look_up(const char *name, int declare, int line)
     return id;
 }
 
+// Blocks are listed in the order of the text, so the blocks inside P follow
+// it, before any block outside it.
+bool any_own_block(const block *P, bool (*test)(const block *))
+{
+    for (const block *b = P; b; b = b->next) {
+        const block *up = b;
+        while (up && up != P)
+            up = up->parent;
+        if (!up)
+            return false; // past the end of P
+        if (b->pblock == P && test(b))
+            return true;
+    }
+    return false;
+}
+
 int proc_level(const block *b) { return b ? b->plevel : -1; }
 int environment_level(const ident *id) { return optimize ? std::max(ident_level(id), 0) : current_level(); }
 int ident_level(const ident *id) { return proc_level(id->block); }

@@ -110,6 +110,9 @@ bool is_jump_target(const ident *id); // a label that a jump may reach from outs
 // the procedure that declares it (so that a lean record needs none).
 int environment_level(const ident *id);
 bool takes_stack(const block *b); // it declares an array that lives on the runtime stack
+// Whether test holds for a block of procedure block P's own (not of a
+// procedure declared inside it).
+bool any_own_block(const block *P, bool (*test)(const block *));
 
 // ---- program, declarations, procedures ----
 int program();

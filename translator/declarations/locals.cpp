@@ -87,15 +87,9 @@ static std::vector<const ident *> named(const code *text)
 // Not where a jump may come back to it through longjmp, which leaves C
 // locals changed since the setjmp undefined, nor where inline C text may
 // name the fields of the activation record.
-static bool keeps_locals(const block *P)
-{
-    if (inline_seen)
-        return false;
-    for (const block *b = P; b; b = b->next)
-        if (b->pblock == P && has_jumps(b))
-            return false;
-    return true;
-}
+static bool jumps_into(const block *b) { return has_jumps(b) != 0; }
+
+static bool keeps_locals(const block *P) { return !inline_seen && !any_own_block(P, jumps_into); }
 
 static void define(function_names &f, const ident *id)
 {
@@ -120,8 +114,9 @@ function_names names_in_function(const code *text, const block *P, bool value_en
     function_names f{new_code(), new_code()};
     if (!second_pass)
         return f;
-    bool locals = P && keeps_locals(P);
-    for (const ident *id : named(text)) {
+    std::vector<const ident *> names = named(text);
+    bool locals = P && !names.empty() && keeps_locals(P);
+    for (const ident *id : names) {
         if (id->flags & F_PROC) {
             // the value of the procedure: the lean function's own C local
             if (!(lean && find_proc_block(id) == P))

@@ -474,10 +474,7 @@ static bool lean_value_entry(const block *P, bool makes_functions)
     for (const ident *x = P->first; x; x = x->next)
         if (!is_value_scalar(x) && !c_local_candidate(x))
             return false;
-    for (const block *b = P; b; b = b->next)
-        if (b->pblock == P && (has_jumps(b) || takes_stack(b)))
-            return false;
-    return true;
+    return !any_own_block(P, [](const block *b) { return has_jumps(b) || takes_stack(b); });
 }
 
 // The function of a procedure, or its value entry, around the body's text.
