@@ -1,12 +1,13 @@
-// Simple variables as C locals (-O).  A simple variable or simple parameter
-// by value is named l_<name>_<block> in every text that uses it, and the
-// name is a fact of that text (code::refs).  Where the text becomes a C
-// function, the function decides what the name is: a C local of the
-// function of the variable's own procedure, or, where another function
-// (a thunk, an inner procedure, a for statement's function, a switch)
-// reaches the variable too, a macro for the field of the activation record.
-// Those other functions are complete before the procedure's own function, so
-// by then it is known which variables they reach.
+// Variables as C locals (-O).  A simple variable or simple parameter is
+// named l_<name>_<block> in every text that uses it, the view of an array
+// v_<name>_<block>, the value of a function designator r_<name>_<block>, and
+// the name is a fact of that text (code::refs).  Where the text becomes a C
+// function, the function decides what each name is: a C local of the
+// function of its own procedure, or, where another function (a thunk, an
+// inner procedure, a for statement's function, a switch) reaches it too, a
+// macro for the field of the activation record.  Those other functions are
+// complete before the procedure's own function, so by then it is known
+// which variables they reach.
 #include <algorithm>
 #include <string>
 #include <string_view>
