@@ -487,7 +487,9 @@ static inline size_t alg_view_offset_3(struct alg_view_3 v, int type, int s1, in
 #define view_int(v, n, ...)  ((int *)(v).elem + alg_view_offset_##n((v), 'i', __VA_ARGS__))
 #define view_bool(v, n, ...) ((bool *)(v).elem + alg_view_offset_##n((v), 'b', __VA_ARGS__))
 
-/* Exponentiation: real ^ real, real ^ integer, integer ^ integer. */
+/* Exponentiation: real ^ real, real ^ integer, integer ^ integer; with -O
+   a real to the power 2 is alg_square. */
+static inline double alg_square(double x) { return x * x; }
 double expr(double x, double y);
 double expn(double x, int j);
 int expi(int i, int j);

@@ -85,6 +85,11 @@ static expr *factor()
         if (s->type == F_REAL) {
             coerce_to_real(r);
             call(r, "expr", s);
+        } else if (r->type == F_REAL && optimize && s->constant && s->value == 2) {
+            // x ^ 2 is x * x, faults included (an overflow traps alike)
+            prepend(r, "alg_square(");
+            append(r, ")");
+            free_code(s);
         } else if (r->type == F_REAL)
             call(r, "expn", s);
         else
