@@ -48,6 +48,6 @@ struct desc scale_3 /* local real procedure */
 ...
       l_k_3 = 2;
       dsa_0->line = 8;
-      l_k_3 = real2int(((dsa_0->line = 8, global_dsa = (void *)dsa_0, scale_3_v(int2real(l_k_3 + 1), -3))) + ((dsa_0->line = 9, global_dsa = (void *)dsa_0, scale_3_v(1.5, l_k_3 * l_k_3))));
+      l_k_3 = real2int(((global_dsa = (void *)dsa_0, scale_3_v(int2real(l_k_3 + 1), -3))) + ((dsa_0->line = 9, global_dsa = (void *)dsa_0, scale_3_v(1.5, l_k_3 * l_k_3))));
       dsa_0->line = 10;
       l_k_3 = real2int(get_real((global_dsa = (void *)dsa_0, scale_3(make_arg((void *)_thunk_1, dsa_0), make_arg((void *)_thunk_2, dsa_0)))));

@@ -264,6 +264,8 @@ int forget_line()
 
 void hold_line(int line) { held_line = line; }
 
+int line_held() { return optimize ? held_line : 0; }
+
 void dsa_pointers(code *c)
 {
     int k = current_level();

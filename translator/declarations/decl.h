@@ -136,6 +136,7 @@ code *dsa_structs();
 code *line_marker(int line);
 int forget_line();        // no marker may be left out after this point; returns the line held
 void hold_line(int line); // takes back forget_line, after a function made inside another
+int line_held();          // with -O, the line the record is known to hold here, or 0
 code *stack_mark_after_declarations(); // the current block's stack mark for jumps into it and its exit
 void dsa_pointers(code *c); // appends to c, the function being built
 

@@ -390,6 +390,11 @@ static int actual_parameter_list(code *r, const ident *id, bool *value_entry, in
     for (const actual &a : actuals)
         if (a.value.e && a.value.records_line && *value_entry)
             *line = a.value.line;
+    // A thunk made here since the last line marker can only have recorded
+    // a line between the marker's and this one: if they are the same, the
+    // record holds it already.
+    if (*line && *line == line_held())
+        *line = 0;
     for (size_t i = 0; i < actuals.size(); i++) {
         actual &a = actuals[i];
         if (i > 0)
