@@ -1,14 +1,17 @@
 static double scale_3_v /* local real procedure */
-(     double /* u: by value real */,
+(     struct dsa * /* environment */,
+      double /* u: by value real */,
       int /* n: by value integer */
 );
 ...
 double scale_3_v /* local real procedure */
-(     double u_4 /* by value real */,
+(     struct dsa *alg_env /* environment */,
+      double u_4 /* by value real */,
       int n_4 /* by value integer */
 )
 {     struct lean_scale_3 { char *proc; char *file; int line; struct dsa *parent; } my_dsa;
       register struct lean_scale_3 *dsa_1 = &my_dsa;
+      register struct dsa_main_program_0 *dsa_0 = (void *)alg_env->vector[0];
 ...
       my_dsa.parent = active_dsa, active_dsa = (struct dsa *)&my_dsa;
 ...
@@ -34,7 +37,7 @@ struct desc scale_3 /* local real procedure */
       int l_n_4 = my_dsa.n_4;
       double l_u_4 = my_dsa.u_4;
 ...
-      res.u.real_val = ((global_dsa = (void *)dsa_0, scale_3_v(int2real(1), 2)));
+      res.u.real_val = ((scale_3_v((struct dsa *)dsa_0, int2real(1), 2)));
 ...
 #define l_k_3 (dsa_0->k_3)
       res.lval = 1;
@@ -48,6 +51,6 @@ struct desc scale_3 /* local real procedure */
 ...
       l_k_3 = 2;
       dsa_0->line = 8;
-      l_k_3 = real2int(((global_dsa = (void *)dsa_0, scale_3_v(int2real(l_k_3 + 1), -3))) + ((dsa_0->line = 9, global_dsa = (void *)dsa_0, scale_3_v(1.5, l_k_3 * l_k_3))));
+      l_k_3 = real2int(((scale_3_v((struct dsa *)dsa_0, int2real(l_k_3 + 1), -3))) + ((dsa_0->line = 9, scale_3_v((struct dsa *)dsa_0, 1.5, l_k_3 * l_k_3))));
       dsa_0->line = 10;
       l_k_3 = real2int(get_real((global_dsa = (void *)dsa_0, scale_3(make_arg((void *)_thunk_1, dsa_0), make_arg((void *)_thunk_2, dsa_0)))));

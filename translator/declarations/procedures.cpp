@@ -427,7 +427,7 @@ static void epilogue(code *f, const ident *proc, const char *result, bool value_
 // The start of a procedure's function: its record, the pointers to the
 // records of the enclosing procedures, and the fixed fields filled.  A lean
 // function's record is the fixed head alone (see procedure_body).
-static code *prologue(const ident *proc, block *P, int L, bool lean)
+static code *prologue(const ident *proc, block *P, int L, bool lean, bool value_entry)
 {
     code *f = new_code();
     if (lean)
@@ -444,7 +444,7 @@ static code *prologue(const ident *proc, block *P, int L, bool lean)
         if (b->proc == proc)
             append(f, "&my_dsa;\n");
         else
-            append(f, "(void *)global_dsa->vector[%d];\n", k);
+            append(f, "(void *)%s->vector[%d];\n", value_entry ? "alg_env" : "global_dsa", k);
         k--;
     }
     append(f, "      my_dsa.proc = \"%s\";\n", proc->name);
@@ -481,7 +481,7 @@ static bool lean_value_entry(const block *P, bool makes_functions)
 static void emit_entry(const ident *proc, block *P, code *entry, code *body, bool value_entry, bool lean)
 {
     int L = ident_level(proc) + 1;
-    code *f = prologue(proc, P, L, lean);
+    code *f = prologue(proc, P, L, lean, value_entry);
     catenate(f, entry);
     if (value_entry) {
         // the line the function holds after its parameters, as the

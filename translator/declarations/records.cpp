@@ -87,11 +87,16 @@ static code *heading(ident *id, int is_decl, bool value_entry)
         append(c, " (void)");
     else {
         append(c, "\n");
+        // the value entry of a declared procedure takes the record it runs
+        // in as a C parameter, not through global_dsa
+        bool env = value_entry && !(id->flags & F_BLTIN);
+        if (env)
+            append(c, "(     struct dsa *%s /* environment */,\n", is_decl ? "" : "alg_env");
         for (ident *p = b->first; p; p = p->next) {
             const char *type = value_entry && is_value_scalar(p)
                                    ? runtime_names::by_type(p->flags, "double", "int", "bool")
                                    : "struct arg";
-            append(c, "%s     %s ", p == b->first ? "(" : " ", type);
+            append(c, "%s     %s ", p == b->first && !env ? "(" : " ", type);
             if (is_decl)
                 append(c, "/* %s:", p->name);
             else

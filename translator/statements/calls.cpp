@@ -442,12 +442,17 @@ expr *procedure_call(int stmt)
         if (id->flags & F_BYNAME)
             append(r, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)())dsa_%d->%s_%d.arg1)(", L, id->name, s, L,
                    id->name, s);
-        else if (line)
-            append(r, "(dsa_%d->line = %d, global_dsa = (void *)dsa_%d, %s_%d_v(", current_level(), line,
-                   environment_level(id), id->name, s);
-        else
-            append(r, "(global_dsa = (void *)dsa_%d, %s_%d%s(", environment_level(id), id->name, s,
-                   value_entry ? "_v" : "");
+        else if (value_entry && (id->flags & F_BLTIN))
+            // a standard procedure takes no environment
+            append(r, "(%s_%d_v(", id->name, s);
+        else if (value_entry) {
+            if (line)
+                append(r, "(dsa_%d->line = %d, ", current_level(), line);
+            else
+                append(r, "(");
+            append(r, "%s_%d_v((struct dsa *)dsa_%d%s", id->name, s, environment_level(id), n ? ", " : "");
+        } else
+            append(r, "(global_dsa = (void *)dsa_%d, %s_%d(", environment_level(id), id->name, s);
         catenate(r, args);
         // a value entry hands back the C value itself
         prepend(r, "%s(", value_entry ? "" : runtime_names::by_type(r->type, "get_real", "get_int", "get_bool"));
