@@ -155,6 +155,7 @@ bool view_candidate(const ident *id);
 void name_result(code *c, const ident *proc);
 extern int functions_made; // C functions that take their environment (thunks, switches, for statements, procedures)
 void name_view(code *c, const ident *id); // appends the view's name and notes it in c's facts
+void fill_view(code *c, const ident *id, int level); // the view taken of the array in the record at level
 // What the names of the variables a function's text uses mean there: C
 // locals (declared in `define'), or macros for the fields of their records
 // (in `define', taken back in `undefine').  P is the function's procedure

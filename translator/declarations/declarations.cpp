@@ -216,11 +216,8 @@ static bool array_segment(code *c, int flags)
                    id->block->seqn, letter, current_level(), right->name, right->block->seqn);
     }
     for (ident *id : seg)
-        if (!own && view_candidate(id)) {
-            append(c, "      ");
-            name_view(c, id);
-            append(c, " = alg_view_%d(dsa_%d->%s_%d, '%c');\n", dim, current_level(), id->name, id->block->seqn, letter);
-        }
+        if (!own && view_candidate(id))
+            fill_view(c, id, current_level());
     return true;
 }
 

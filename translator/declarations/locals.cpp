@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "declarations/decl.h"
+#include "runtime-names/runtime_names.h"
 
 namespace decl {
 
@@ -45,30 +46,42 @@ std::string simple_name(const ident *id)
     return "dsa_" + std::to_string(ident_level(id)) + "->" + s;
 }
 
+// Notes in c's facts that its text names id.
+static void note_name(code *c, const ident *id)
+{
+    if (second_pass && (c->refs.empty() || c->refs.back() != id))
+        c->refs.push_back(id);
+}
+
 void name_variable(code *c, const ident *id)
 {
     append(c, "%s", simple_name(id).c_str());
-    if (second_pass && c_local_candidate(id) && (c->refs.empty() || c->refs.back() != id))
-        c->refs.push_back(id);
+    if (c_local_candidate(id))
+        note_name(c, id);
 }
 
 void name_result(code *c, const ident *proc)
 {
-    int L = ident_level(proc) + 1;
     if (!optimize) {
-        append(c, "dsa_%d->retval", L);
+        append(c, "dsa_%d->retval", ident_level(proc) + 1);
         return;
     }
     append(c, "r_%s_%d", proc->name, proc->block->seqn);
-    if (second_pass && (c->refs.empty() || c->refs.back() != proc))
-        c->refs.push_back(proc);
+    note_name(c, proc);
 }
 
 void name_view(code *c, const ident *id)
 {
     append(c, "v_%s_%d", id->name, id->block->seqn);
-    if (second_pass && (c->refs.empty() || c->refs.back() != id))
-        c->refs.push_back(id);
+    note_name(c, id);
+}
+
+void fill_view(code *c, const ident *id, int level)
+{
+    append(c, "      ");
+    name_view(c, id);
+    append(c, " = alg_view_%d(dsa_%d->%s_%d, '%c');\n", id->dim, level, id->name, id->block->seqn,
+           runtime_names::letter(id->flags));
 }
 
 // The variables a text names, each once.
@@ -92,21 +105,19 @@ static bool jumps_into(const block *b) { return has_jumps(b) != 0; }
 
 static bool keeps_locals(const block *P) { return !inline_seen && !any_own_block(P, jumps_into); }
 
+// The name as a macro for the field of the record that holds it.
 static void define(function_names &f, const ident *id)
 {
-    if (id->flags & F_PROC) {
-        append(f.define, "#define r_%s_%d (dsa_%d->retval)\n", id->name, id->block->seqn, ident_level(id) + 1);
-        append(f.undefine, "#undef r_%s_%d\n", id->name, id->block->seqn);
-        return;
-    }
-    if (view_candidate(id)) {
-        append(f.define, "#define v_%s_%d (dsa_%d->v_%s_%d)\n", id->name, id->block->seqn, ident_level(id), id->name,
-               id->block->seqn);
-        append(f.undefine, "#undef v_%s_%d\n", id->name, id->block->seqn);
-        return;
-    }
-    std::string name = simple_name(id);
-    append(f.define, "#define %s (dsa_%d->%s_%d)\n", name.c_str(), ident_level(id), id->name, id->block->seqn);
+    std::string seqn = "_" + std::to_string(id->block->seqn);
+    std::string name, field;
+    int level = ident_level(id);
+    if (id->flags & F_PROC)
+        name = "r_" + (id->name + seqn), field = "retval", level++;
+    else if (view_candidate(id))
+        name = "v_" + (id->name + seqn), field = name;
+    else
+        name = simple_name(id), field = id->name + seqn;
+    append(f.define, "#define %s (dsa_%d->%s)\n", name.c_str(), level, field.c_str());
     append(f.undefine, "#undef %s\n", name.c_str());
 }
 
@@ -135,15 +146,16 @@ function_names names_in_function(const code *text, const block *P, bool value_en
             append(f.define, "      struct alg_view_%d v_%s_%d;\n", id->dim, id->name, id->block->seqn);
             continue;
         }
+        // a parameter starts from the C parameter of a value entry or the
+        // field the function copied it into, a variable from 0
         bool by_name = kind_of(id->flags) == K_NAME;
         const char *type = by_name ? "struct arg" : id->flags & F_REAL ? "double" : id->flags & F_INT ? "int" : "bool";
         std::string name = simple_name(id);
-        if ((kind_of(id->flags) == K_VALUE || by_name) && value_entry)
-            append(f.define, "      %s %s = %s_%d;\n", type, name.c_str(), id->name, id->block->seqn);
-        else if (kind_of(id->flags) == K_VALUE || by_name)
-            append(f.define, "      %s %s = my_dsa.%s_%d;\n", type, name.c_str(), id->name, id->block->seqn);
-        else
+        if (kind_of(id->flags) == K_SIMPLE)
             append(f.define, "      %s %s = 0;\n", type, name.c_str());
+        else
+            append(f.define, "      %s %s = %s%s_%d;\n", type, name.c_str(), value_entry ? "" : "my_dsa.", id->name,
+                   id->block->seqn);
     }
     return f;
 }

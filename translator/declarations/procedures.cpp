@@ -427,8 +427,9 @@ static void epilogue(code *f, const ident *proc, const char *result, bool value_
 // The start of a procedure's function: its record, the pointers to the
 // records of the enclosing procedures, and the fixed fields filled.  A lean
 // function's record is the fixed head alone (see procedure_body).
-static code *prologue(const ident *proc, block *P, int L, bool lean, bool value_entry)
+static code *prologue(const ident *proc, block *P, bool lean, bool value_entry)
 {
+    int L = ident_level(proc) + 1;
     code *f = new_code();
     if (lean)
         append(f, "{     struct lean_%s_%d { char *proc; char *file; int line; struct dsa *parent; } my_dsa;\n", proc->name,
@@ -480,8 +481,7 @@ static bool lean_value_entry(const block *P, bool makes_functions)
 // The function of a procedure, or its value entry, around the body's text.
 static void emit_entry(const ident *proc, block *P, code *entry, code *body, bool value_entry, bool lean)
 {
-    int L = ident_level(proc) + 1;
-    code *f = prologue(proc, P, L, lean, value_entry);
+    code *f = prologue(proc, P, lean, value_entry);
     catenate(f, entry);
     if (value_entry) {
         // the line the function holds after its parameters, as the
@@ -543,12 +543,8 @@ void procedure_body(ident *proc, code *entry, int is_main)
     // the views of the arrays passed, as soon as the body begins
     code *views = new_code();
     for (ident *x = P->first; x; x = x->next)
-        if (view_candidate(x)) {
-            append(views, "      ");
-            name_view(views, x);
-            append(views, " = alg_view_%d(dsa_%d->%s_%d, '%c');\n", x->dim, L, x->name, P->seqn,
-                   runtime_names::letter(x->flags));
-        }
+        if (view_candidate(x))
+            fill_view(views, x, L);
     catenate(views, body);
     body = views;
 

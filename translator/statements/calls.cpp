@@ -277,12 +277,12 @@ static bool identifier_argument(code *r, const ident *id, const ident *formal)
     return true;
 }
 
-// An expression whose C value a value entry takes for `formal': plain, and of
-// the formal's type or an integer for a real.
-// A standard procedure evaluates its parameters by value first thing, with
-// no record of its own: the caller may evaluate any expression for it, and
-// one that makes calls where it is the only such parameter (so that C's
-// order of arguments cannot matter).
+// An expression whose C value a value entry takes for `formal': of the
+// formal's type or an integer for a real, and plain.  A standard procedure
+// evaluates its parameters by value first thing, with no record of its own,
+// so for it the caller may evaluate any expression, and one that makes calls
+// where it is the only such parameter (so that C's order of arguments cannot
+// matter).
 static bool plain_value(const expr *e, const ident *formal)
 {
     int f = type_of(formal->flags);

@@ -186,50 +186,31 @@ static expr *simple_arith()
     return r;
 }
 
-static const char *relation_function(int delim)
-{
-    switch (delim) {
-    case S_LESS:
-        return "less";
-    case S_NOTGREATER:
-        return "notgreater";
-    case S_EQUAL:
-        return "equal";
-    case S_NOTLESS:
-        return "notless";
-    case S_GREATER:
-        return "greater";
-    case S_NOTEQUAL:
-        return "notequal";
-    }
-    return nullptr;
-}
+// A relational operator: the runtime's function of the literal text, and
+// the C operator that -O writes (for two integers or two reals).
+struct relation_op {
+    int delim;
+    const char *func, *op;
+};
 
-// The C operator of a relation, which -O writes for two integers or two reals
-static const char *relation_operator(int delim)
+static const relation_op *relation_of(int delim)
 {
-    switch (delim) {
-    case S_LESS:
-        return " < ";
-    case S_NOTGREATER:
-        return " <= ";
-    case S_EQUAL:
-        return " == ";
-    case S_NOTLESS:
-        return " >= ";
-    case S_GREATER:
-        return " > ";
-    }
-    return " != ";
+    static const relation_op ops[] = {
+        {S_LESS, "less", " < "},       {S_NOTGREATER, "notgreater", " <= "}, {S_EQUAL, "equal", " == "},
+        {S_NOTLESS, "notless", " >= "}, {S_GREATER, "greater", " > "},        {S_NOTEQUAL, "notequal", " != "},
+    };
+    for (const auto &o : ops)
+        if (o.delim == delim)
+            return &o;
+    return nullptr;
 }
 
 // relation: simple arithmetic expression [ relational operator simple arithmetic expression ]
 static expr *relation()
 {
     expr *r = simple_arith();
-    for (bool first = true; t_code() == T_DELIM && relation_function(token[1].delim); first = false) {
-        int delim = token[1].delim;
-        const char *func = relation_function(delim);
+    for (bool first = true; t_code() == T_DELIM && relation_of(token[1].delim); first = false) {
+        const relation_op *rel = relation_of(token[1].delim);
         if (!first)
             error("invalid use of relational operator");
         if (second_pass && !arithmetic(r)) {
@@ -247,10 +228,10 @@ static expr *relation()
         balance(r, s);
         if (optimize) {
             prepend(r, "(");
-            join(r, relation_operator(delim), s);
+            join(r, rel->op, s);
             append(r, ")");
         } else
-            call(r, func, s);
+            call(r, rel->func, s);
         r->type = F_BOOL;
         r->lval = 0;
     }

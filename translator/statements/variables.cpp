@@ -34,8 +34,6 @@ static expr *get_through_thunk(const ident *id)
     return e;
 }
 
-static void dsa_member(code *c, const ident *id) { name_variable(c, id); }
-
 // An identifier as an operand: simple variable, label or formal parameter.
 static expr *simple_variable(ident *id)
 {
@@ -49,7 +47,7 @@ static expr *simple_variable(ident *id)
     case K_SIMPLE:
     case K_VALUE:
         e = new_code();
-        dsa_member(e, id);
+        name_variable(e, id);
         e->type = type_of(id->flags);
         e->lval = 1;
         e->plain = true;
@@ -68,7 +66,7 @@ static expr *simple_variable(ident *id)
         break;
     case K_VALUE_LABEL:
         e = new_code();
-        dsa_member(e, id);
+        name_variable(e, id);
         e->type = F_LABEL;
         break;
     case K_NAME:
@@ -134,7 +132,7 @@ static expr *subscripted_variable(ident *id)
     expr *r = new_code();
     r->lval = 1;
     r->type = type_of(id->flags);
-    // with -O an array declared in the program needs no check of its shape
+    // with -O through a view; an own array then needs no check of its shape
     if (view_candidate(id)) {
         append(r, "(*%s(", runtime_names::viewer(id->flags));
         name_view(r, id);
@@ -229,7 +227,7 @@ expr *load_variable(const ident *id)
     case K_SIMPLE:
     case K_VALUE:
         e = new_code();
-        dsa_member(e, id);
+        name_variable(e, id);
         e->type = type_of(id->flags);
         break;
     case K_OWN:
