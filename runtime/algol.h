@@ -43,6 +43,8 @@
 /* global_dsa keeps the record of a returned procedure until the next call
    sets it; nothing reads it in between */
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
+/* a runaway recursion is the program's, and ends with "stack overflow" */
+#pragma GCC diagnostic ignored "-Winfinite-recursion"
 #endif
 #pragma GCC diagnostic ignored "-Wtautological-compare"
 #pragma GCC diagnostic ignored "-Wunused-variable"
@@ -328,6 +330,11 @@ static inline bool alg_set_bool(struct desc d, bool v)
 /* Subscripted variables.  loc_real(a, n, s1, ..., sn) is pasted into the
    fixed-arity alg_loc_real_n(a, s1, ..., sn); n is a digit 1..9.  Each
    subscript is checked against its bounds. */
+/* Is a an array of that type and number of dimensions? */
+static inline bool alg_shape_is(const struct dv *a, int type, int dim)
+{
+    return a != NULL && a->type == type && a->dim == dim;
+}
 static inline size_t alg_offset_known(const struct dv *a, int dim, const int *sub)
 {
     size_t off = 0;
@@ -342,7 +349,7 @@ static inline size_t alg_offset_known(const struct dv *a, int dim, const int *su
 }
 static inline size_t alg_offset(const struct dv *a, int type, int dim, const int *sub)
 {
-    if (ALG_UNLIKELY(a == NULL || a->type != type || a->dim != dim))
+    if (ALG_UNLIKELY(!alg_shape_is(a, type, dim)))
         alg_fault_shape(a, type, dim);
     return alg_offset_known(a, dim, sub);
 }
@@ -396,7 +403,7 @@ ALG_LOC_ALL(9)
 #define loc_int(a, n, ...)  alg_loc_int_##n(a, __VA_ARGS__)
 #define loc_bool(a, n, ...) alg_loc_bool_##n(a, __VA_ARGS__)
 /* The same where the translator knows the array's type and dimensions (an
-   array declared in the program): only the subscripts are checked. */
+   own array of the program, with -O): only the subscripts are checked. */
 #define loc_real_known(a, n, ...) alg_loc_real_known_##n(a, __VA_ARGS__)
 #define loc_int_known(a, n, ...)  alg_loc_int_known_##n(a, __VA_ARGS__)
 #define loc_bool_known(a, n, ...) alg_loc_bool_known_##n(a, __VA_ARGS__)
@@ -427,14 +434,10 @@ struct alg_view_3 {
     int lo0, lo1, lo2;
     unsigned ext0, ext1, ext2;
 };
-static inline int alg_view_shape(const struct dv *a, int type, int dim)
-{
-    return a != NULL && a->type == type && a->dim == dim;
-}
 static inline struct alg_view_1 alg_view_1(struct dv *a, int type)
 {
     struct alg_view_1 v = {a, NULL, 0, 0};
-    if (alg_view_shape(a, type, 1)) {
+    if (alg_shape_is(a, type, 1)) {
         v.elem = a->elem;
         v.lo0 = a->bound[0].lo, v.ext0 = a->bound[0].extent;
     }
@@ -443,7 +446,7 @@ static inline struct alg_view_1 alg_view_1(struct dv *a, int type)
 static inline struct alg_view_2 alg_view_2(struct dv *a, int type)
 {
     struct alg_view_2 v = {a, NULL, 0, 0, 0, 0};
-    if (alg_view_shape(a, type, 2)) {
+    if (alg_shape_is(a, type, 2)) {
         v.elem = a->elem;
         v.lo0 = a->bound[0].lo, v.ext0 = a->bound[0].extent;
         v.lo1 = a->bound[1].lo, v.ext1 = a->bound[1].extent;
@@ -453,7 +456,7 @@ static inline struct alg_view_2 alg_view_2(struct dv *a, int type)
 static inline struct alg_view_3 alg_view_3(struct dv *a, int type)
 {
     struct alg_view_3 v = {a, NULL, 0, 0, 0, 0, 0, 0};
-    if (alg_view_shape(a, type, 3)) {
+    if (alg_shape_is(a, type, 3)) {
         v.elem = a->elem;
         v.lo0 = a->bound[0].lo, v.ext0 = a->bound[0].extent;
         v.lo1 = a->bound[1].lo, v.ext1 = a->bound[1].extent;

@@ -46,13 +46,20 @@ static void trace_line(const struct dsa *d)
    program printed stands before the message.  The chain of records is
    walked once, however long: the innermost ones are printed on the way, the
    last TRACE_MAX - TRACE_HALF are kept until it is known how many there are. */
+/* After a stack overflow the innermost record may lie in the page that
+   could not be written, linked before its fields were stored: records below
+   trace_floor are left out. */
+static uintptr_t trace_floor;
+
 static void report(const char *text)
 {
     const struct dsa *d, *last[TRACE_MAX - TRACE_HALF];
     size_t n = 0, k, kept;
     fflush(stdout);
     fprintf(stderr, "%sfault: %s\n", fault_on_new_line(alg_last_char) ? "\n" : "", text);
-    for (d = active_dsa; d != NULL; d = d->parent, n++)
+    for (d = active_dsa; d != NULL && (uintptr_t)d < trace_floor;)
+        d = d->parent;
+    for (; d != NULL; d = d->parent, n++)
         if (n < TRACE_HALF)
             trace_line(d);
         else
@@ -140,7 +147,7 @@ void alg_fault_subscript(const struct dv *a, int k, int sub)
 
 void alg_fault_view(const struct dv *a, int type, int dim, int k, int sub)
 {
-    if (a == NULL || a->type != type || a->dim != dim)
+    if (!alg_shape_is(a, type, dim))
         alg_fault_shape(a, type, dim);
     alg_fault_subscript(a, k, sub);
 }
@@ -171,6 +178,7 @@ _Static_assert(sizeof(void *) < 8 || sizeof(struct desc) == 16, "struct desc is 
    no NaNs.  Running off the end of the C stack raises SIGSEGV, which is
    handled on a stack of its own. */
 static char alt_stack[1 << 18];
+static uintptr_t page_size = 4096; /* read at start-up: the signal handler cannot ask */
 static char *stack_base;  /* about where the C stack begins */
 static size_t stack_size; /* how far it may grow */
 
@@ -276,8 +284,11 @@ ALG_NO_ASAN static void on_signal(int sig, siginfo_t *info, void *context)
                : info->si_code == FPE_FLTOVF ? "real overflow"
                : info->si_code == FPE_FLTINV ? "invalid real operation"
                                              : "arithmetic exception";
-    else
-        text = in_stack_area(info->si_addr) ? "stack overflow" : "invalid memory access";
+    else if (in_stack_area(info->si_addr)) {
+        text = "stack overflow";
+        trace_floor = ((uintptr_t)info->si_addr | (page_size - 1)) + 1;
+    } else
+        text = "invalid memory access";
     report(text);
     fflush(stdout);
     _exit(1);
@@ -286,6 +297,9 @@ ALG_NO_ASAN static void on_signal(int sig, siginfo_t *info, void *context)
 static void catch_signals(void)
 {
     stack_t ss;
+    long page = sysconf(_SC_PAGESIZE);
+    if (page > 0)
+        page_size = (uintptr_t)page;
     struct sigaction sa;
     ss.ss_sp = alt_stack;
     ss.ss_size = sizeof alt_stack;
