@@ -78,10 +78,15 @@ struct dsa {
    active_dsa, which C does not see: without it, a compiler that inlines a
    recursive procedure into itself may find the inner records unread and
    leave out their stores. */
+/* ALG_INLINE heads the definition of a small procedure of the optimizing
+   translation that calls none written after it: the C compiler writes it in
+   line at every call, so it sees the thunks and values passed to it. */
 #if defined(__GNUC__) || defined(__clang__)
 #define alg_linked(r) __asm__ volatile("" : : "r"(r) : "memory")
+#define ALG_INLINE inline __attribute__((always_inline))
 #else
 #define alg_linked(r) ((void)(r))
+#define ALG_INLINE inline
 #endif
 
 /* A mark of the runtime stack; see pop_stack. */

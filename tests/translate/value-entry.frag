@@ -4,7 +4,7 @@ static double scale_3_v /* local real procedure */
       int /* n: by value integer */
 );
 ...
-double scale_3_v /* local real procedure */
+ALG_INLINE double scale_3_v /* local real procedure */
 (     struct dsa *alg_env /* environment */,
       double u_4 /* by value real */,
       int n_4 /* by value integer */

@@ -128,6 +128,8 @@ static ident *new_ident(const char *name)
     id->shadow = nullptr;
     id->escapes = false;
     id->far = false;
+    id->written = false;
+    id->inline_size = 0;
     if (current->last)
         current->last->next = id;
     else

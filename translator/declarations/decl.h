@@ -88,6 +88,11 @@ struct ident {
     ident *shadow; // the record of the same name that this one hides
     bool escapes;  // -O: a function other than its procedure's reaches it
     bool far;      // named otherwise than by a go to statement of its own block
+    // -O, a procedure: its function is written (every call in its body is
+    // known), and the size of the C text a call of it brings in where the C
+    // compiler is told to write it in line, or 0
+    bool written;
+    int inline_size;
 };
 
 extern block *current, *first_block, *last_block;

@@ -478,8 +478,28 @@ static bool lean_value_entry(const block *P, bool makes_functions)
     return !any_own_block(P, [](const block *b) { return has_jumps(b) || takes_stack(b); });
 }
 
+// A lean function that calls no procedure written after it (so none that
+// calls it back) and is small with the calls it brings in is written in line
+// where it is called (ALG_INLINE): the C compiler then sees the thunks
+// passed to it and the values of its parameters.  Returns the size of its
+// text with those calls, or 0 where it stays a called function.
+static int inline_size(const code *body)
+{
+    constexpr int limit = 6000;
+    int size = 0;
+    for (const segment *s = body->head; s; s = s->next)
+        size += s->len;
+    for (const ident *q : body->callees) {
+        if (!q->written)
+            return 0;
+        size += q->inline_size;
+    }
+    return size <= limit ? size : 0;
+}
+
 // The function of a procedure, or its value entry, around the body's text.
-static void emit_entry(const ident *proc, block *P, code *entry, code *body, bool value_entry, bool lean)
+static void emit_entry(const ident *proc, block *P, code *entry, code *body, bool value_entry, bool lean,
+                       bool in_line)
 {
     code *f = prologue(proc, P, lean, value_entry);
     catenate(f, entry);
@@ -515,6 +535,8 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
     append(f, "\n");
     code *head = new_code();
     line_mark(head, proc->decl_line);
+    if (in_line)
+        append(head, "ALG_INLINE ");
     catenate(head, prototype(const_cast<ident *>(proc), 0, value_entry));
     catenate(head, f);
     emit(head);
@@ -551,9 +573,12 @@ void procedure_body(ident *proc, code *entry, int is_main)
     // the value entry: the same function, but simple parameters by value come
     // as C values; a procedure without parameters may have a lean function
     bool lean = lean_value_entry(P, functions_made - 1 != functions_before);
+    proc->inline_size = lean ? inline_size(body) : 0;
+    proc->written = true;
+    bool in_line = proc->inline_size > 0;
     if (has_value_entry(proc))
-        emit_entry(proc, P, copy_code(entry), copy_code(body), true, lean);
-    emit_entry(proc, P, entry, body, false, lean && P->first == nullptr);
+        emit_entry(proc, P, copy_code(entry), copy_code(body), true, lean, in_line);
+    emit_entry(proc, P, entry, body, false, lean && P->first == nullptr, in_line && P->first == nullptr);
 }
 
 } // namespace decl

@@ -147,6 +147,7 @@ void catenate(code *c, code *c2)
     c->value = c2->value;
     c->calls |= c2->calls;
     c->refs.insert(c->refs.end(), c2->refs.begin(), c2->refs.end());
+    c->callees.insert(c->callees.end(), c2->callees.begin(), c2->callees.end());
     c->plain = false;
     segment *s = c2->head;
     if (s && !c->head) {
@@ -200,6 +201,7 @@ code *copy_code(const code *c)
     copy->assigned = c->assigned;
     copy->plain = c->plain;
     copy->refs = c->refs;
+    copy->callees = c->callees;
     for (const segment *s = c->head; s; s = s->next)
         add(copy, s->text, s->len);
     return copy;

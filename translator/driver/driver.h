@@ -75,6 +75,9 @@ struct code {
     bool plain = false;
     // -O: the simple variables it names as C locals may be (see locals.cpp)
     std::vector<const decl::ident *> refs;
+    // -O: the procedures declared in the program that it calls by their own
+    // names (not through a formal procedure)
+    std::vector<const decl::ident *> callees;
 };
 using expr = code;
 

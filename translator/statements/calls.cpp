@@ -454,6 +454,8 @@ expr *procedure_call(int stmt)
         } else
             append(r, "(global_dsa = (void *)dsa_%d, %s_%d(", environment_level(id), id->name, s);
         catenate(r, args);
+        if (optimize && !(id->flags & (F_BYNAME | F_BLTIN | F_CODE)) && s != 0)
+            r->callees.push_back(id);
         // a value entry hands back the C value itself
         prepend(r, "%s(", value_entry ? "" : runtime_names::by_type(r->type, "get_real", "get_int", "get_bool"));
         r->calls = true;
