@@ -2,6 +2,8 @@
 // controlled statement once, as a function that every element calls.  With
 // -O a for list of one element has the statement in line, in the same C
 // function, and a constant step tests the limit by one comparison.
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,8 +108,29 @@ static void until_test(code *r, const ident *V, const ident *teta, int k, int si
 // V := step + V, where an integer increment past the range of integers ends
 // the element: the next value would lie beyond any limit.  The variable
 // keeps the last value, as it may, since after exhaustion it is undefined.
-static void increment(code *r, const ident *V, const ident *teta, int k)
+// With -O a constant integer step c (0 if none) of a variable whose value is
+// read without effect is added after a comparison with the last value it may
+// be added to, so that the C compiler knows the addition cannot overflow (and
+// sees V as a plain induction variable).
+static bool plain_increment(const ident *V, long long c)
 {
+    int kind = kind_of(V->flags);
+    return c != 0 && (V->flags & F_INT) && (kind == K_SIMPLE || kind == K_VALUE || kind == K_OWN);
+}
+
+static void increment(code *r, const ident *V, const ident *teta, int k, long long c)
+{
+    if (plain_increment(V, c)) {
+        append(r, "      if (");
+        catenate(r, load_variable(V));
+        append(r, c > 0 ? " > %lld" : " < %lld", c > 0 ? INT_MAX - c : INT_MIN - c);
+        append(r, ") goto _omega_%d;\n", k);
+        expr *next = load_variable(V);
+        append(next, " + %lld", c);
+        next->type = F_INT;
+        catenate(r, store_variable(V, next));
+        return;
+    }
     expr *step = new_code();
     name_variable(step, teta);
     step->type = type_of(teta->flags);
@@ -158,6 +181,7 @@ static void step_element(pieces &p, const ident *V)
     const ident *teta = nullptr;
     code *again = nullptr;
     int k = 0, sign = 0;
+    long long c = 0; // a constant integer step of -O
     if (second_pass) {
         if (!arithmetic(B))
             error("expression following `step' is not of arithmetic type");
@@ -166,7 +190,12 @@ static void step_element(pieces &p, const ident *V)
         if (B->constant) {
             if (optimize && B->value != 0)
                 sign = B->value > 0 ? +1 : -1;
-            store_step(r, teta, B);
+            if (optimize && B->type == F_INT && std::fabs(B->value) <= INT_MAX)
+                c = (long long)B->value;
+            if (plain_increment(V, c))
+                free_code(B); // the step is written where it is added
+            else
+                store_step(r, teta, B);
         }
         else
             again = B;
@@ -184,7 +213,7 @@ static void step_element(pieces &p, const ident *V)
     if (second_pass) {
         if (again)
             store_step(r, teta, again);
-        increment(r, V, teta, k);
+        increment(r, V, teta, k, c);
     }
     append(r, "      goto _gamma_%d;\n", k);
     append(r, "_omega_%d: /* element exhausted */\n", k);
