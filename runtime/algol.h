@@ -469,9 +469,11 @@ static inline struct alg_view_3 alg_view_3(struct dv *a, int type)
     }
     return v;
 }
-static inline unsigned alg_view_index(const struct dv *a, int type, int dim, int k, int sub, int lo, unsigned ext)
+/* The offset is taken in size_t from a long long difference, so that the C
+   compiler sees it grow with a loop's variable and steps a pointer. */
+static inline size_t alg_view_index(const struct dv *a, int type, int dim, int k, int sub, int lo, unsigned ext)
 {
-    unsigned d = (unsigned)sub - (unsigned)lo;
+    size_t d = (size_t)((long long)sub - lo);
     if (ALG_UNLIKELY(d >= ext))
         alg_fault_view(a, type, dim, k, sub);
     return d;
