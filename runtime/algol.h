@@ -469,33 +469,42 @@ static inline struct alg_view_3 alg_view_3(struct dv *a, int type)
     }
     return v;
 }
-/* The offset is taken in size_t from a long long difference, so that the C
+/* Whether a subscript lies within the bounds lo .. lo + ext - 1.  The
+   offset is taken in size_t from a long long difference, so that the C
    compiler sees it grow with a loop's variable and steps a pointer. */
-static inline size_t alg_view_index(const struct dv *a, int type, int dim, int k, int sub, int lo, unsigned ext)
+static inline bool alg_within(long long sub, int lo, unsigned ext) { return (size_t)(sub - lo) < ext; }
+/* A subscript's offset in its dimension k; unchecked where `safe', which a
+   loop whose subscripts were checked before it passes as a constant. */
+static inline size_t alg_view_index(const struct dv *a, int type, int dim, int k, int safe, int sub, int lo,
+                                    unsigned ext)
 {
-    size_t d = (size_t)((long long)sub - lo);
-    if (ALG_UNLIKELY(d >= ext))
+    if (ALG_UNLIKELY(!safe && !alg_within(sub, lo, ext)))
         alg_fault_view(a, type, dim, k, sub);
-    return d;
+    return (size_t)((long long)sub - lo);
 }
-static inline size_t alg_view_offset_1(struct alg_view_1 v, int type, int s1)
+static inline size_t alg_view_offset_1(struct alg_view_1 v, int type, int safe, int s1)
 {
-    return alg_view_index(v.a, type, 1, 0, s1, v.lo0, v.ext0);
+    return alg_view_index(v.a, type, 1, 0, safe & 1, s1, v.lo0, v.ext0);
 }
-static inline size_t alg_view_offset_2(struct alg_view_2 v, int type, int s1, int s2)
+static inline size_t alg_view_offset_2(struct alg_view_2 v, int type, int safe, int s1, int s2)
 {
-    size_t d0 = alg_view_index(v.a, type, 2, 0, s1, v.lo0, v.ext0);
-    return d0 * v.ext1 + alg_view_index(v.a, type, 2, 1, s2, v.lo1, v.ext1);
+    size_t d0 = alg_view_index(v.a, type, 2, 0, safe & 1, s1, v.lo0, v.ext0);
+    return d0 * v.ext1 + alg_view_index(v.a, type, 2, 1, safe & 2, s2, v.lo1, v.ext1);
 }
-static inline size_t alg_view_offset_3(struct alg_view_3 v, int type, int s1, int s2, int s3)
+static inline size_t alg_view_offset_3(struct alg_view_3 v, int type, int safe, int s1, int s2, int s3)
 {
-    size_t d0 = alg_view_index(v.a, type, 3, 0, s1, v.lo0, v.ext0);
-    size_t d1 = alg_view_index(v.a, type, 3, 1, s2, v.lo1, v.ext1);
-    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.a, type, 3, 2, s3, v.lo2, v.ext2);
+    size_t d0 = alg_view_index(v.a, type, 3, 0, safe & 1, s1, v.lo0, v.ext0);
+    size_t d1 = alg_view_index(v.a, type, 3, 1, safe & 2, s2, v.lo1, v.ext1);
+    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.a, type, 3, 2, safe & 4, s3, v.lo2, v.ext2);
 }
-#define view_real(v, n, ...) ((double *)(v).elem + alg_view_offset_##n((v), 'r', __VA_ARGS__))
-#define view_int(v, n, ...)  ((int *)(v).elem + alg_view_offset_##n((v), 'i', __VA_ARGS__))
-#define view_bool(v, n, ...) ((bool *)(v).elem + alg_view_offset_##n((v), 'b', __VA_ARGS__))
+/* view_real_s(v, n, safe, s1, ..., sn): the same, where bit k - 1 of safe
+   says that subscript k is known to lie within its bounds. */
+#define view_real_s(v, n, safe, ...) ((double *)(v).elem + alg_view_offset_##n((v), 'r', (safe), __VA_ARGS__))
+#define view_int_s(v, n, safe, ...)  ((int *)(v).elem + alg_view_offset_##n((v), 'i', (safe), __VA_ARGS__))
+#define view_bool_s(v, n, safe, ...) ((bool *)(v).elem + alg_view_offset_##n((v), 'b', (safe), __VA_ARGS__))
+#define view_real(v, n, ...) view_real_s(v, n, 0, __VA_ARGS__)
+#define view_int(v, n, ...)  view_int_s(v, n, 0, __VA_ARGS__)
+#define view_bool(v, n, ...) view_bool_s(v, n, 0, __VA_ARGS__)
 
 /* Exponentiation: real ^ real, real ^ integer, integer ^ integer; with -O
    a real to the power 2 is alg_square. */

@@ -257,6 +257,7 @@ static code *switch_declaration()
     }
 
     functions_made++;
+    stmt::loop_barrier function;
     int outer_line = forget_line(); // a new function
     code *f = new_code();
     line_mark(f, id->decl_line);

@@ -547,6 +547,7 @@ void procedure_body(ident *proc, code *entry, int is_main)
     block *P = current;
     int L = ident_level(proc) + 1;
     int functions_before = functions_made;
+    stmt::loop_barrier function;
     int outer_line = forget_line(); // a new function
     code *body = new_code();
     catenate(body, stack_mark_after_declarations());

@@ -148,6 +148,7 @@ void catenate(code *c, code *c2)
     c->calls |= c2->calls;
     c->refs.insert(c->refs.end(), c2->refs.begin(), c2->refs.end());
     c->callees.insert(c->callees.end(), c2->callees.begin(), c2->callees.end());
+    c->stores.insert(c->stores.end(), c2->stores.begin(), c2->stores.end());
     c->plain = false;
     segment *s = c2->head;
     if (s && !c->head) {
@@ -202,6 +203,7 @@ code *copy_code(const code *c)
     copy->plain = c->plain;
     copy->refs = c->refs;
     copy->callees = c->callees;
+    copy->stores = c->stores;
     for (const segment *s = c->head; s; s = s->next)
         add(copy, s->text, s->len);
     return copy;

@@ -78,6 +78,8 @@ struct code {
     // -O: the procedures declared in the program that it calls by their own
     // names (not through a formal procedure)
     std::vector<const decl::ident *> callees;
+    // -O: the simple variables it assigns (left parts, controlled variables)
+    std::vector<const decl::ident *> stores;
 };
 using expr = code;
 

@@ -126,12 +126,16 @@ static void identifier_destination(assignment_parts &a, ident *id, int D)
         name_variable(text, id);
         append(text, " = ");
         text->assigned = id;
+        if (optimize)
+            text->stores.push_back(id);
         a.dests.push_back({left_part::PLAIN, text, D});
         break;
     case K_OWN:
         text = new_code();
         append(text, "%s_%d = ", id->name, s);
         text->assigned = id;
+        if (optimize)
+            text->stores.push_back(id);
         a.dests.push_back({left_part::PLAIN, text, D});
         break;
     case K_PROC:

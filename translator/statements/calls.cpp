@@ -304,6 +304,7 @@ static bool plain_value(const expr *e, const ident *formal)
 // a plain expression is not made into a thunk but handed back in *value.
 code *actual_parameter(const ident *formal, value_actual *value)
 {
+    loop_barrier thunk; // it may become a function of its own
     code *r = new_code();
     if (t_code() == T_STRING) {
         if (second_pass && formal && !(formal->flags & F_STRING))

@@ -2,6 +2,7 @@
 // controlled statement once, as a function that every element calls.  With
 // -O a for list of one element has the statement in line, in the same C
 // function, and a constant step tests the limit by one comparison.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -19,6 +20,144 @@ using namespace decl;
 int sigma_count = 0;
 
 static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F_INT; }
+
+// ---- subscripts checked before the loop (-O) ----
+//
+// A for statement whose list is one step-until element with a constant
+// integer step runs its variable V from its initial value to at most its
+// limit C, evaluated before each execution of the statement.  Where the
+// statement calls nothing (so that no other function runs while it does),
+// writes no C label and assigns neither V nor a variable of C nor one used
+// as a subscript, a subscript that is V, a constant or such a variable stays
+// within its bounds for the whole loop if it is within them where the loop
+// begins (for V: its initial value and C).  The loop is then written twice:
+// the copy whose subscripts go unchecked runs where that test holds.  A
+// subscript of the statement is written with the mask ALG_SAFE_k & bits,
+// ALG_SAFE_k defined around each copy, k the number of the loop's labels.
+
+struct loop_facts {
+    const ident *V = nullptr;
+    const block *b = nullptr; // the block of the for statement
+    int k = 0;                // the number of its labels
+    long long c = 0;          // its constant step
+    code *head = nullptr;     // the text that gives V its initial value
+    expr *C = nullptr;        // a copy of the limit, where it is plain
+    int until_line = 0;       // the line of the limit
+    int head_line = 0;        // the line the record holds after the head, or 0
+    struct use {
+        const ident *array;
+        int dim;
+        const ident *var; // V, a variable, or null for a constant
+        long long value;
+        bool operator==(const use &) const = default;
+    };
+    std::vector<use> uses;
+};
+
+// The facts of the first element of the for list being parsed, and the for
+// statements whose statements are being parsed, innermost last (null for a
+// barrier).
+static loop_facts element;
+static std::vector<loop_facts *> loops;
+
+loop_barrier::loop_barrier() { loops.push_back(nullptr); }
+loop_barrier::~loop_barrier() { loops.pop_back(); }
+
+static bool encloses(const block *outer, const block *b)
+{
+    for (; b; b = b->parent)
+        if (b == outer)
+            return true;
+    return false;
+}
+
+int checked_before_loop(const ident *array, const expr *const *subs, int n, int *k)
+{
+    loop_facts *f = loops.empty() ? nullptr : loops.back();
+    if (!second_pass || !f || !encloses(array->block, f->b))
+        return 0;
+    int mask = 0;
+    for (int i = 0; i < n; i++) {
+        const expr *e = subs[i];
+        loop_facts::use u{array, i, nullptr, 0};
+        if (e->constant && e->type == F_INT)
+            u.value = (long long)e->value;
+        else if (e->lval && e->plain && e->type == F_INT && e->refs.size() == 1)
+            u.var = e->refs[0]; // a simple variable, a C local where it can be
+        else
+            continue;
+        if (std::find(f->uses.begin(), f->uses.end(), u) == f->uses.end())
+            f->uses.push_back(u);
+        mask |= 1 << i;
+    }
+    *k = f->k;
+    return mask;
+}
+
+// Whether the statement s of loop f leaves its subscripts where they were.
+static bool keeps_subscripts(const loop_facts &f, const code *s, int labels_before)
+{
+    if (!f.C || s->calls || labels_written != labels_before)
+        return false;
+    for (const ident *x : s->stores) {
+        if (x == f.V || kind_of(x->flags) == K_OWN) // an own variable of C is no ref
+            return false;
+        if (std::find(f.C->refs.begin(), f.C->refs.end(), x) != f.C->refs.end())
+            return false;
+        for (const auto &u : f.uses)
+            if (u.var == x)
+                return false;
+    }
+    return true;
+}
+
+// alg_within(sub, view.lo<dim>, view.ext<dim>) && ... for one use
+static void bounds_test(code *r, const loop_facts &f, const loop_facts::use &u)
+{
+    for (int end = 0; end < (u.var == f.V ? 2 : 1); end++) {
+        append(r, "%s\n         alg_within(", r->head ? " &&" : "");
+        if (u.var == f.V && end == 1)
+            catenate(r, copy_code(f.C));
+        else if (u.var)
+            name_variable(r, u.var);
+        else
+            append(r, "%lld", u.value);
+        append(r, ", ");
+        name_view(r, u.array);
+        append(r, ".lo%d, ", u.dim);
+        name_view(r, u.array);
+        append(r, ".ext%d)", u.dim);
+    }
+}
+
+// The loop of facts f (head, then loop) with ALG_SAFE_k defined: as it
+// stands, and where `unchecked', first the copy whose subscripts go
+// unchecked if the bounds test holds.  C's local labels (__label__) let the
+// copies have the same labels.
+static code *checked_before(code *loop, loop_facts &f, bool unchecked)
+{
+    code *r = f.head;
+    int k = f.k;
+    if (unchecked) {
+        // the limit is evaluated here first, at its line
+        if (f.until_line != f.head_line)
+            append(r, "      dsa_%d->line = %d;\n", current_level(), f.until_line);
+        code *test = new_code();
+        for (const auto &u : f.uses)
+            bounds_test(test, f, u);
+        append(r, "#if defined(__GNUC__)\n      if (");
+        catenate(r, test);
+        append(r, ") {\n      __label__ _gamma_%d, _omega_%d;\n#define ALG_SAFE_%d -1\n", k, k, k);
+        catenate(r, copy_code(loop));
+        append(r, "      ;\n#undef ALG_SAFE_%d\n      } else\n#endif\n      {\n", k);
+    }
+    append(r, "#define ALG_SAFE_%d 0\n", k);
+    catenate(r, loop);
+    append(r, "      ;\n#undef ALG_SAFE_%d\n", k);
+    if (unchecked)
+        append(r, "      }\n");
+    return r;
+}
 
 // The text of a for list in pieces: the controlled statement is executed
 // between each piece and the next, which may leave any line in the record.
@@ -83,6 +222,8 @@ static void until_test(code *r, const ident *V, const ident *teta, int k, int si
         C->type = F_REAL;
     }
     if (sign != 0) {
+        if (element.k == k && C->plain && C->type == F_INT)
+            element.C = copy_code(C);
         append(r, "      if (");
         catenate(r, load_variable(V));
         append(r, " %s (", sign > 0 ? ">" : "<");
@@ -200,8 +341,14 @@ static void step_element(pieces &p, const ident *V)
         else
             again = B;
         k = new_label();
+        if (p.size() == 1 && plain_increment(V, c) && c_local_candidate(V)) {
+            // the first element of its list, which may run without checks
+            element = {V, current, k, c, r, nullptr, 0, line_held(), {}};
+            r = p.back() = new_code();
+        }
         append(r, "_gamma_%d:\n", k);
         forget_line();
+        element.until_line = t_line();
         catenate(r, line_marker(t_line()));
         if (again)
             store_step(r, teta, copy_code(again));
@@ -347,21 +494,44 @@ code *for_statement()
     get_token();
     const ident *V = controlled_variable();
     pieces p{new_code()};
+    element = {};
     for_list(p, V);
+    loop_facts f = element;
+    element = {};
     bool in_line = optimize && p.size() == 2;
+    if (f.head && !in_line) {
+        catenate(f.head, p[0]);
+        p[0] = f.head;
+        f.head = nullptr;
+    }
     int n = second_pass && !in_line ? ++sigma_count : 0;
     // a statement in line begins where the element runs it; the function
     // of one is entered with any line
     hold_line(in_line ? line_before_statement : 0);
     int line = t_line();
+    bool may_check = in_line && f.k != 0;
+    int labels_before = labels_written;
+    loops.push_back(may_check ? &f : nullptr);
     code *s = controlled_statement();
+    loops.pop_back();
     forget_line(); // the statement after it is reached from the element's test
     code *r = p[0];
     if (in_line) {
+        bool unchecked = may_check && keeps_subscripts(f, s, labels_before);
         catenate(r, s);
         catenate(r, p[1]);
+        if (!f.uses.empty())
+            r = checked_before(r, f, unchecked);
+        else if (f.head) {
+            catenate(f.head, r);
+            r = f.head;
+        }
+        if (f.C)
+            free_code(f.C);
         return r;
     }
+    if (f.C)
+        free_code(f.C);
     sigma_function(n, s, line);
     for (size_t i = 1; i < p.size(); i++) {
         call_sigma(r, n);

@@ -14,7 +14,13 @@ using namespace decl;
 int label_count = 0;
 
 // The number of a new pair of local labels _gamma_k and _omega_k.
-int new_label() { return ++label_count; }
+int labels_written = 0;
+
+int new_label()
+{
+    labels_written++;
+    return ++label_count;
+}
 
 // labels: { (identifier | unsigned integer) : }, then the line marker
 code *labels()
@@ -33,6 +39,7 @@ code *labels()
             if (first_pass)
                 id->flags = F_LABEL;
             append(r, "%s_%d:\n", id->name, id->block->seqn);
+            labels_written++;
             forget_line(); // a jump may come here from any line
         } else
             error("invalid use unsigned integer `%s' as a label", t_image());

@@ -12,7 +12,20 @@ using driver::code;
 using driver::expr;
 
 extern int thunk_count, label_count, sigma_count;
-int new_label(); // bumps label_count
+int new_label();            // bumps label_count
+extern int labels_written; // C labels written so far, of statements and of Algol labels
+
+// -O: subscripts checked before a loop (see for.cpp).  The mask of the
+// subscripts of `array' (n expressions) that the innermost for statement
+// being parsed checks before its loop, and in *k its number (for the macro
+// ALG_SAFE_k).  A text that becomes a function of its own is parsed under a
+// barrier, and so is the statement of a for statement that keeps its
+// checks: no subscript in it is checked before a loop.
+int checked_before_loop(const ident *array, const expr *const *subs, int n, int *k);
+struct loop_barrier {
+    loop_barrier();
+    ~loop_barrier();
+};
 
 // expressions
 expr *expression();

@@ -1,5 +1,7 @@
 // Variables, subscripted variables, labels and switch designators, and the
 // loads and stores of controlled variables.
+#include <vector>
+
 #include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
@@ -83,11 +85,20 @@ static expr *simple_variable(ident *id)
     return e;
 }
 
+static void subscript_list(code *r, const std::vector<expr *> &subs)
+{
+    for (size_t i = 0; i < subs.size(); i++) {
+        if (i > 0)
+            append(r, ", ");
+        catenate(r, subs[i]);
+    }
+}
+
 // subscripted variable: array identifier [ subscript { , subscript } ]
 static expr *subscripted_variable(ident *id)
 {
     // the subscripts come first: the text before them holds their number
-    expr *subs = new_code();
+    std::vector<expr *> subs;
     if (second_pass && !(id->flags & F_ARRAY))
         error("invalid use of `%s' as array identifier", id->name);
     get_token();
@@ -107,12 +118,10 @@ static expr *subscripted_variable(ident *id)
                 error("invalid type of subscript expression");
                 e->type = F_INT;
             }
-            catenate(subs, e);
+            subs.push_back(e);
         }
-        if (t_delim(S_COMMA)) {
-            append(subs, ", ");
+        if (t_delim(S_COMMA))
             continue;
-        }
         if (!t_delim(S_ENDSUB))
             error("missing right parenthesis in subscripted variable");
         break;
@@ -132,12 +141,16 @@ static expr *subscripted_variable(ident *id)
     expr *r = new_code();
     r->lval = 1;
     r->type = type_of(id->flags);
-    // with -O through a view; an own array then needs no check of its shape
+    // with -O through a view, where a loop may have checked subscripts
+    // before it; an own array then needs no check of its shape
     if (view_candidate(id)) {
-        append(r, "(*%s(", runtime_names::viewer(id->flags));
+        int k = 0, safe = checked_before_loop(id, subs.data(), (int)subs.size(), &k);
+        append(r, "(*%s%s(", runtime_names::viewer(id->flags), safe ? "_s" : "");
         name_view(r, id);
         append(r, ", %d, ", n);
-        catenate(r, subs);
+        if (safe)
+            append(r, "ALG_SAFE_%d & %d, ", k, safe);
+        subscript_list(r, subs);
         append(r, "))");
         return r;
     }
@@ -147,7 +160,7 @@ static expr *subscripted_variable(ident *id)
         append(r, "%s_%d, %d, ", id->name, id->block->seqn, n);
     else
         append(r, "dsa_%d->%s_%d, %d, ", ident_level(id), id->name, id->block->seqn, n);
-    catenate(r, subs);
+    subscript_list(r, subs);
     append(r, "))");
     return r;
 }
@@ -284,6 +297,8 @@ code *store_variable(const ident *id, expr *e)
     }
     prepend(r, "      ");
     append(r, ";\n");
+    if (optimize)
+        r->stores.push_back(id);
     return r;
 }
 
