@@ -82,8 +82,8 @@ int checked_before_loop(const ident *array, const expr *const *subs, int n, int 
         loop_facts::use u{array, i, nullptr, 0};
         if (e->constant && e->type == F_INT)
             u.value = (long long)e->value;
-        else if (e->lval && e->plain && e->type == F_INT && e->refs.size() == 1)
-            u.var = e->refs[0]; // a simple variable, a C local where it can be
+        else if (e->lval && e->plain && e->type == F_INT && e->refs.size() == 1 && encloses(e->refs[0]->block, f->b))
+            u.var = e->refs[0]; // a simple variable of the loop's blocks, a C local where it can be
         else
             continue;
         if (std::find(f->uses.begin(), f->uses.end(), u) == f->uses.end())
@@ -94,15 +94,20 @@ int checked_before_loop(const ident *array, const expr *const *subs, int n, int 
     return mask;
 }
 
+static bool names_variable(const code *c, const ident *x)
+{
+    return std::find(c->refs.begin(), c->refs.end(), x) != c->refs.end();
+}
+
 // Whether the statement s of loop f leaves its subscripts where they were.
 static bool keeps_subscripts(const loop_facts &f, const code *s, int labels_before)
 {
-    if (!f.C || s->calls || labels_written != labels_before)
+    if (!f.C || s->calls || labels_written != labels_before || names_variable(f.C, f.V))
         return false;
     for (const ident *x : s->stores) {
         if (x == f.V || kind_of(x->flags) == K_OWN) // an own variable of C is no ref
             return false;
-        if (std::find(f.C->refs.begin(), f.C->refs.end(), x) != f.C->refs.end())
+        if (names_variable(f.C, x))
             return false;
         for (const auto &u : f.uses)
             if (u.var == x)
