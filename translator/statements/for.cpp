@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "scanner/scanner.h"
@@ -58,6 +59,7 @@ struct loop_facts {
 // statements whose statements are being parsed, innermost last (null for a
 // barrier).
 static loop_facts element;
+constexpr size_t max_uses = 32; // the subscripts one loop checks before it
 static std::vector<loop_facts *> loops;
 
 loop_barrier::loop_barrier() { loops.push_back(nullptr); }
@@ -86,8 +88,11 @@ int checked_before_loop(const ident *array, const expr *const *subs, int n, int 
             u.var = e->refs[0]; // a simple variable of the loop's blocks, a C local where it can be
         else
             continue;
-        if (std::find(f->uses.begin(), f->uses.end(), u) == f->uses.end())
+        if (std::find(f->uses.begin(), f->uses.end(), u) == f->uses.end()) {
+            if (f->uses.size() == max_uses)
+                continue; // the test before the loop stays short
             f->uses.push_back(u);
+        }
         mask |= 1 << i;
     }
     *k = f->k;
@@ -104,15 +109,13 @@ static bool keeps_subscripts(const loop_facts &f, const code *s, int labels_befo
 {
     if (!f.C || s->calls || labels_written != labels_before || names_variable(f.C, f.V))
         return false;
-    for (const ident *x : s->stores) {
-        if (x == f.V || kind_of(x->flags) == K_OWN) // an own variable of C is no ref
+    std::unordered_set<const ident *> kept(f.C->refs.begin(), f.C->refs.end());
+    kept.insert(f.V);
+    for (const auto &u : f.uses)
+        kept.insert(u.var);
+    for (const ident *x : s->stores)
+        if (kept.count(x) || kind_of(x->flags) == K_OWN) // an own variable of C is no ref
             return false;
-        if (names_variable(f.C, x))
-            return false;
-        for (const auto &u : f.uses)
-            if (u.var == x)
-                return false;
-    }
     return true;
 }
 
