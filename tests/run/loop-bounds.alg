@@ -32,6 +32,25 @@ begin
   for k := 1 step 1 until 10 do
     if a[k] > 20 then s := s + a[k] else s := s - 1;
   outinteger(1, s);
+  comment a loop in a loop, both checked before, and a loop with a label;
+  for i := 0 step 1 until 3 do
+  begin
+    a[i + 1] := 0;
+    for k := 1 step 1 until n do a[i + 1] := a[i + 1] + b[i, k];
+    s := a[i + 1]
+  end;
+  outinteger(1, s);
+  s := 0;
+  for i := 1 step 1 until 4 do
+  begin
+    a[i] := 0;
+    for k := 1 step 1 until n do
+      if k > 5 then a[i] := a[i] + b[i - 1, k] else a[i] := a[i] - k
+  end;
+  outinteger(1, a[1] + a[2] + a[3] + a[4]);
+  for k := 1 step 1 until 4 do begin again: s := s + a[k] end;
+  outinteger(1, s);
+  fill(a, 1, 10);
   comment the loop assigns a subscript and its limit;
   j := 1; s := 0; n := 3;
   for k := 1 step 1 until n do begin s := s + a[j]; j := j + 3; n := 4 end;

@@ -80,6 +80,9 @@ struct code {
     std::vector<const decl::ident *> callees;
     // -O: the simple variables it assigns (left parts, controlled variables)
     std::vector<const decl::ident *> stores;
+    // -O: the numbers k of the labels _gamma_k and _omega_k it defines
+    // (gamma as k, omega as -k)
+    std::vector<int> c_labels;
 };
 using expr = code;
 

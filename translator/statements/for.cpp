@@ -28,13 +28,14 @@ static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F
 // integer step runs its variable V from its initial value to at most its
 // limit C, evaluated before each execution of the statement.  Where the
 // statement calls nothing (so that no other function runs while it does),
-// writes no C label and assigns neither V nor a variable of C nor one used
+// has no Algol label and assigns neither V nor a variable of C nor one used
 // as a subscript, a subscript that is V, a constant or such a variable stays
 // within its bounds for the whole loop if it is within them where the loop
 // begins (for V: its initial value and C).  The loop is then written twice:
-// the copy whose subscripts go unchecked runs where that test holds.  A
-// subscript of the statement is written with the mask ALG_SAFE_k & bits,
-// ALG_SAFE_k defined around each copy, k the number of the loop's labels.
+// the copy whose subscripts go unchecked runs where that test holds, its C
+// labels local to it (the fact c_labels).  A subscript of the statement is
+// written with the mask ALG_SAFE_k & bits, ALG_SAFE_k defined around each
+// copy, k the number of the loop's labels.
 
 struct loop_facts {
     const ident *V = nullptr;
@@ -107,7 +108,7 @@ static bool names_variable(const code *c, const ident *x)
 // Whether the statement s of loop f leaves its subscripts where they were.
 static bool keeps_subscripts(const loop_facts &f, const code *s, int labels_before)
 {
-    if (!f.C || s->calls || labels_written != labels_before || names_variable(f.C, f.V))
+    if (!f.C || s->calls || algol_labels != labels_before || names_variable(f.C, f.V))
         return false;
     std::unordered_set<const ident *> kept(f.C->refs.begin(), f.C->refs.end());
     kept.insert(f.V);
@@ -138,6 +139,19 @@ static void bounds_test(code *r, const loop_facts &f, const loop_facts::use &u)
     }
 }
 
+// __label__ _gamma_1, _omega_1, ...: the labels of `loop', local to the
+// block that begins here.
+static void local_labels(code *r, const code *loop)
+{
+    std::vector<int> v(loop->c_labels);
+    std::sort(v.begin(), v.end(), [](int a, int b) { return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b; });
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    append(r, "      __label__");
+    for (size_t i = 0; i < v.size(); i++)
+        append(r, "%s _%s_%d", i ? "," : "", v[i] > 0 ? "gamma" : "omega", std::abs(v[i]));
+    append(r, ";\n");
+}
+
 // The loop of facts f (head, then loop) with ALG_SAFE_k defined: as it
 // stands, and where `unchecked', first the copy whose subscripts go
 // unchecked if the bounds test holds.  C's local labels (__label__) let the
@@ -155,7 +169,9 @@ static code *checked_before(code *loop, loop_facts &f, bool unchecked)
             bounds_test(test, f, u);
         append(r, "#if defined(__GNUC__)\n      if (");
         catenate(r, test);
-        append(r, ") {\n      __label__ _gamma_%d, _omega_%d;\n#define ALG_SAFE_%d -1\n", k, k, k);
+        append(r, ") {\n");
+        local_labels(r, loop);
+        append(r, "#define ALG_SAFE_%d -1\n", k);
         catenate(r, copy_code(loop));
         append(r, "      ;\n#undef ALG_SAFE_%d\n      } else\n#endif\n      {\n", k);
     }
@@ -354,7 +370,7 @@ static void step_element(pieces &p, const ident *V)
             element = {V, current, k, c, r, nullptr, 0, line_held(), {}};
             r = p.back() = new_code();
         }
-        append(r, "_gamma_%d:\n", k);
+        define_label(r, "gamma", k);
         forget_line();
         element.until_line = t_line();
         catenate(r, line_marker(t_line()));
@@ -371,7 +387,7 @@ static void step_element(pieces &p, const ident *V)
         increment(r, V, teta, k, c);
     }
     append(r, "      goto _gamma_%d;\n", k);
-    append(r, "_omega_%d: /* element exhausted */\n", k);
+    define_label(r, "omega", k, " /* element exhausted */");
 }
 
 static void while_element(pieces &p, int k)
@@ -391,7 +407,7 @@ static void while_element(pieces &p, int k)
     execute_statement(p);
     r = p.back();
     append(r, "      goto _gamma_%d;\n", k);
-    append(r, "_omega_%d:\n", k);
+    define_label(r, "omega", k);
 }
 
 // for variable :=  (the controlled variable, checked in the second pass)
@@ -440,7 +456,7 @@ static void for_list(pieces &p, const ident *V)
             }
             if (t_delim(S_WHILE)) {
                 k = new_label();
-                append(r, "_gamma_%d:\n", k);
+                define_label(r, "gamma", k);
                 forget_line();
                 catenate(r, line_marker(t_line()));
             }
@@ -518,7 +534,7 @@ code *for_statement()
     hold_line(in_line ? line_before_statement : 0);
     int line = t_line();
     bool may_check = in_line && f.k != 0;
-    int labels_before = labels_written;
+    int labels_before = algol_labels;
     loops.push_back(may_check ? &f : nullptr);
     code *s = controlled_statement();
     loops.pop_back();

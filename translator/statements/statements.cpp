@@ -14,12 +14,15 @@ using namespace decl;
 int label_count = 0;
 
 // The number of a new pair of local labels _gamma_k and _omega_k.
-int labels_written = 0;
+int algol_labels = 0;
 
-int new_label()
+int new_label() { return ++label_count; }
+
+void define_label(code *c, const char *kind, int k, const char *comment)
 {
-    labels_written++;
-    return ++label_count;
+    append(c, "_%s_%d:%s\n", kind, k, comment);
+    if (optimize && second_pass)
+        c->c_labels.push_back(kind[0] == 'g' ? k : -k);
 }
 
 // labels: { (identifier | unsigned integer) : }, then the line marker
@@ -39,7 +42,7 @@ code *labels()
             if (first_pass)
                 id->flags = F_LABEL;
             append(r, "%s_%d:\n", id->name, id->block->seqn);
-            labels_written++;
+            algol_labels++;
             forget_line(); // a jump may come here from any line
         } else
             error("invalid use unsigned integer `%s' as a label", t_image());
@@ -115,16 +118,17 @@ code *if_statement()
             prepend(c, "      if (!(");
             append(c, ")) goto _gamma_%d;\n", k);
             catenate(c, s1);
-            append(c, "      goto _omega_%d;\n_gamma_%d:\n", k, k);
+            append(c, "      goto _omega_%d;\n", k);
+            define_label(c, "gamma", k);
             catenate(c, s2);
-            append(c, "_omega_%d:\n", k);
+            define_label(c, "omega", k);
         }
     } else if (second_pass) {
         int k = new_label();
         prepend(c, "      if (!(");
         append(c, ")) goto _omega_%d;\n", k);
         catenate(c, s1);
-        append(c, "_omega_%d:\n", k);
+        define_label(c, "omega", k);
     }
     forget_line(); // what follows is reached from either branch
     return c;

@@ -12,8 +12,10 @@ using driver::code;
 using driver::expr;
 
 extern int thunk_count, label_count, sigma_count;
-int new_label();            // bumps label_count
-extern int labels_written; // C labels written so far, of statements and of Algol labels
+int new_label();         // bumps label_count
+extern int algol_labels; // the Algol labels written so far
+// _gamma_k: or _omega_k: (kind "gamma" or "omega"), noted in c's facts
+void define_label(code *c, const char *kind, int k, const char *comment = "");
 
 // -O: subscripts checked before a loop (see for.cpp).  The mask of the
 // subscripts of `array' (n expressions) that the innermost for statement
