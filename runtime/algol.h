@@ -227,6 +227,42 @@ static inline bool alg_add_overflow(int a, int b, int *r)
 }
 #endif
 
+/* The integer operations of the optimizing translation: an operation
+   without a value ends with its fault through a call, so that the C
+   compiler keeps the record's line stored before it. */
+#if defined(__GNUC__) || defined(__clang__)
+#define alg_sub_overflow(a, b, r) __builtin_sub_overflow((a), (b), (r))
+#define alg_mul_overflow(a, b, r) __builtin_mul_overflow((a), (b), (r))
+#else
+static inline bool alg_int_wide(long long v, int *r)
+{
+    *r = (int)v;
+    return v != *r;
+}
+#define alg_sub_overflow(a, b, r) alg_int_wide((long long)(a) - (b), (r))
+#define alg_mul_overflow(a, b, r) alg_int_wide((long long)(a) * (b), (r))
+#endif
+#define ALG_CHECKED_INT(name, overflows)                   \
+    static inline int name(int a, int b)                   \
+    {                                                      \
+        int r;                                             \
+        if (ALG_UNLIKELY(overflows(a, b, &r)))             \
+            fault("integer overflow");                     \
+        return r;                                          \
+    }
+ALG_CHECKED_INT(alg_iadd, alg_add_overflow)
+ALG_CHECKED_INT(alg_isub, alg_sub_overflow)
+ALG_CHECKED_INT(alg_imul, alg_mul_overflow)
+static inline int alg_ineg(int a) { return alg_isub(0, a); }
+static inline int alg_idiv(int a, int b)
+{
+    if (ALG_UNLIKELY(b == 0))
+        fault("integer division by zero");
+    if (ALG_UNLIKELY(b == -1))
+        return alg_ineg(a);
+    return a / b;
+}
+
 /* Conversions.  real2int rounds: entier(x + 0.5). */
 static inline double int2real(int i) { return (double)i; }
 

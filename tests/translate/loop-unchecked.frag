@@ -10,7 +10,7 @@ _gamma_1:
       dsa_0->line = 6;
       if (l_k_3 > (l_n_3)) goto _omega_1;
       /* start of local block 4 (level 3) at line 6 */
-      l_s_3 = l_s_3 + (*view_int_s(v_a_3, 1, ALG_SAFE_1 & 1, l_k_3));
+      l_s_3 = alg_iadd(l_s_3, (*view_int_s(v_a_3, 1, ALG_SAFE_1 & 1, l_k_3)));
       /* end of block 4 */
       if (l_k_3 > 2147483646) goto _omega_1;
       l_k_3 = l_k_3 + 1;
@@ -26,7 +26,7 @@ _gamma_1:
       dsa_0->line = 6;
       if (l_k_3 > (l_n_3)) goto _omega_1;
       /* start of local block 4 (level 3) at line 6 */
-      l_s_3 = l_s_3 + (*view_int_s(v_a_3, 1, ALG_SAFE_1 & 1, l_k_3));
+      l_s_3 = alg_iadd(l_s_3, (*view_int_s(v_a_3, 1, ALG_SAFE_1 & 1, l_k_3)));
       /* end of block 4 */
       if (l_k_3 > 2147483646) goto _omega_1;
       l_k_3 = l_k_3 + 1;

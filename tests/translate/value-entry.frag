@@ -51,6 +51,6 @@ struct desc scale_3 /* local real procedure */
 ...
       l_k_3 = 2;
       dsa_0->line = 8;
-      l_k_3 = real2int(((scale_3_v((struct dsa *)dsa_0, int2real(l_k_3 + 1), -3))) + ((dsa_0->line = 9, scale_3_v((struct dsa *)dsa_0, 1.5, l_k_3 * l_k_3))));
+      l_k_3 = real2int(((scale_3_v((struct dsa *)dsa_0, int2real(alg_iadd(l_k_3, 1)), -3))) + ((dsa_0->line = 9, scale_3_v((struct dsa *)dsa_0, 1.5, alg_imul(l_k_3, l_k_3)))));
       dsa_0->line = 10;
       l_k_3 = real2int(get_real((global_dsa = (void *)dsa_0, scale_3(make_arg((void *)_thunk_1, dsa_0), make_arg((void *)_thunk_2, dsa_0)))));

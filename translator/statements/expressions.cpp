@@ -62,6 +62,12 @@ static void call(expr *r, const char *func, expr *s)
     append(r, ")");
 }
 
+// With -O an integer + - * % and sign change is a call of its checked
+// operation in algol.h, whose fault is a call of the library: the C compiler
+// then keeps the line stored before it (a sanitizer's check it does not take
+// for a reader of the record).
+static bool checked_int(const expr *e) { return optimize && e->type == F_INT; }
+
 expr *primary();
 
 // factor: primary { ^ primary }
@@ -128,13 +134,18 @@ static expr *term()
         if (op == S_TIMES) {
             balance(r, s);
             bool plain = r->plain && s->plain;
-            join(r, " * ", s);
+            if (checked_int(r))
+                call(r, "alg_imul", s);
+            else
+                join(r, " * ", s);
             r->plain = plain;
         } else if (op == S_SLASH) {
             coerce_to_real(r);
             coerce_to_real(s);
             join(r, " / ", s);
-        } else
+        } else if (checked_int(r))
+            call(r, "alg_idiv", s);
+        else
             join(r, " / ", s);
     }
     return r;
@@ -155,7 +166,11 @@ static expr *simple_arith()
             }
             r->lval = 0;
             bool number = r->constant, plain = r->plain;
-            prepend(r, "%s", sign);
+            if (*sign == '-' && !number && checked_int(r)) {
+                prepend(r, "alg_ineg(");
+                append(r, ")");
+            } else
+                prepend(r, "%s", sign);
             r->constant = number; // a signed number
             if (*sign == '-')
                 r->value = -r->value;
@@ -180,7 +195,10 @@ static expr *simple_arith()
         r->lval = 0;
         balance(r, s);
         bool plain = r->plain && s->plain;
-        join(r, op, s);
+        if (checked_int(r))
+            call(r, op[1] == '+' ? "alg_iadd" : "alg_isub", s);
+        else
+            join(r, op, s);
         r->plain = plain;
     }
     return r;
