@@ -214,23 +214,11 @@ static inline struct arg make_arg(void *arg1, void *arg2)
     return a;
 }
 
-/* The sum of two integers in *r, and whether it overflowed (the next value
-   of a for statement's variable). */
+/* The sum, difference or product of two integers in *r, and whether it
+   overflowed (alg_add_overflow: also the next value of a for statement's
+   variable). */
 #if defined(__GNUC__) || defined(__clang__)
 #define alg_add_overflow(a, b, r) __builtin_add_overflow((a), (b), (r))
-#else
-static inline bool alg_add_overflow(int a, int b, int *r)
-{
-    long long s = (long long)a + b;
-    *r = (int)s;
-    return s != *r;
-}
-#endif
-
-/* The integer operations of the optimizing translation: an operation
-   without a value ends with its fault through a call, so that the C
-   compiler keeps the record's line stored before it. */
-#if defined(__GNUC__) || defined(__clang__)
 #define alg_sub_overflow(a, b, r) __builtin_sub_overflow((a), (b), (r))
 #define alg_mul_overflow(a, b, r) __builtin_mul_overflow((a), (b), (r))
 #else
@@ -239,9 +227,14 @@ static inline bool alg_int_wide(long long v, int *r)
     *r = (int)v;
     return v != *r;
 }
+#define alg_add_overflow(a, b, r) alg_int_wide((long long)(a) + (b), (r))
 #define alg_sub_overflow(a, b, r) alg_int_wide((long long)(a) - (b), (r))
 #define alg_mul_overflow(a, b, r) alg_int_wide((long long)(a) * (b), (r))
 #endif
+
+/* The integer operations of the optimizing translation: an operation
+   without a value ends with its fault through a call, so that the C
+   compiler keeps the record's line stored before it. */
 #define ALG_CHECKED_INT(name, overflows)                   \
     static inline int name(int a, int b)                   \
     {                                                      \

@@ -41,7 +41,6 @@ struct loop_facts {
     const ident *V = nullptr;
     const block *b = nullptr; // the block of the for statement
     int k = 0;                // the number of its labels
-    long long c = 0;          // its constant step
     code *head = nullptr;     // the text that gives V its initial value
     expr *C = nullptr;        // a copy of the limit, where it is plain
     int until_line = 0;       // the line of the limit
@@ -162,8 +161,10 @@ static code *checked_before(code *loop, loop_facts &f, bool unchecked)
     int k = f.k;
     if (unchecked) {
         // the limit is evaluated here first, at its line
-        if (f.until_line != f.head_line)
-            append(r, "      dsa_%d->line = %d;\n", current_level(), f.until_line);
+        if (f.until_line != f.head_line) {
+            catenate(r, line_marker(f.until_line));
+            forget_line(); // the loop's end holds another
+        }
         code *test = new_code();
         for (const auto &u : f.uses)
             bounds_test(test, f, u);
@@ -367,7 +368,7 @@ static void step_element(pieces &p, const ident *V)
         k = new_label();
         if (p.size() == 1 && plain_increment(V, c) && c_local_candidate(V)) {
             // the first element of its list, which may run without checks
-            element = {V, current, k, c, r, nullptr, 0, line_held(), {}};
+            element = {V, current, k, r, nullptr, 0, line_held(), {}};
             r = p.back() = new_code();
         }
         define_label(r, "gamma", k);
