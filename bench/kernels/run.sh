@@ -3,7 +3,8 @@
 # olpran (literally and, where olpran has -O, optimized), both sides are
 # compiled with cc -O2 (the Algol side with the flags olcc uses), and each
 # is run RUNS times in pairs.  Prints the median CPU time (user + system) of
-# each and the ratio Algol / C.
+# each and the ratio Algol / C.  A kernel with a second twin NAME-checked.c
+# (C with the integer checks the runtime promises) gets a line for it too.
 #   bench/kernels/run.sh [BUILD_DIR] [KERNEL ...]      (RUNS=5 by default)
 # ALGOL_CFLAGS replaces the arithmetic checks that olcc compiles translated
 # programs with (ALGOL_CFLAGS= measures without them); CC chooses cc.
@@ -12,10 +13,7 @@ build=$(cd "${1:-build}" && pwd)
 [ $# -gt 0 ] && shift
 here=$(cd "$(dirname "$0")" && pwd)
 runs=${RUNS:-5}
-checks=${ALGOL_CFLAGS-"-fsanitize=signed-integer-overflow,integer-divide-by-zero -fno-sanitize-recover=all -ftrapping-math"}
-cc=${CC:-cc}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT INT TERM
+. "$here/common.sh"
 
 # The input of each kernel (its size); kernels not listed read nothing.
 input() {
@@ -30,17 +28,6 @@ input() {
 source_of() {
   case $1 in matmul*) echo matmul ;; *) echo "$1" ;; esac
 }
-
-# cpu_time PROGRAM INPUT: user + system seconds of one run, to the
-# millisecond (bash's time reads the finished child's resource usage).
-cpu_time() {
-  echo "$2" > "$work/in"
-  bash -c 'TIMEFORMAT="%3U %3S"; { time "$1" < "$2" > "$3" 2> "$4"; } 2> "$5"' \
-    cpu_time "$1" "$work/in" "$work/out" "$work/err" "$work/time" ||
-    { echo "$1 failed:" >&2; cat "$work/err" >&2; exit 1; }
-  awk '{ printf "%.3f\n", $1 + $2 }' "$work/time"
-}
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 modes=literal
 "$build/bin/olpran" -O -t -o /dev/null "$here/fib.alg" 2> /dev/null && modes="literal optimized"
@@ -58,20 +45,31 @@ for k in $kernels; do
     $cc -O2 -std=c99 $checks -I"$build/include" -c -o "$work/$src-$m.o" "$work/$src-$m.c"
     $cc -o "$work/$src-$m" "$work/$src-$m.o" -L"$build/lib" -lalgol -lm
   done
+  checked=
+  if [ -f "$here/$src-checked.c" ]; then
+    checked=1
+    $cc -O2 -o "$work/$src-checked" "$here/$src-checked.c" -lm
+  fi
   in=$(input "$k")
   : > "$work/c.times"
+  : > "$work/checked.times"
   for m in $modes; do : > "$work/$m.times"; done
   i=0
   while [ $i -lt "$runs" ]; do
     (ulimit -s unlimited 2> /dev/null; cpu_time "$work/$src-c" "$in") >> "$work/c.times"
     for m in $modes; do cpu_time "$work/$src-$m" "$in" >> "$work/$m.times"; done
+    [ -z "$checked" ] || cpu_time "$work/$src-checked" "$in" >> "$work/checked.times"
     i=$((i + 1))
   done
   c=$(median < "$work/c.times")
   printf '%-10s %8s' "$k" "$c"
   for m in $modes; do
     t=$(median < "$work/$m.times")
-    printf ' %10s %6s' "$t" "$(awk -v a="$t" -v b="$c" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }')"
+    printf ' %10s %6s' "$t" "$(ratio "$t" "$c")"
   done
   printf '\n'
+  if [ -n "$checked" ]; then
+    t=$(median < "$work/checked.times")
+    printf '%-10s %8s   (C with checked integer arithmetic, ratio %s)\n' "" "$t" "$(ratio "$t" "$c")"
+  fi
 done
