@@ -48,11 +48,11 @@ for k in $kernels; do
   checked=
   if [ -f "$here/$src-checked.c" ]; then
     checked=1
+    : > "$work/checked.times"
     $cc -O2 -o "$work/$src-checked" "$here/$src-checked.c" -lm
   fi
   in=$(input "$k")
   : > "$work/c.times"
-  : > "$work/checked.times"
   for m in $modes; do : > "$work/$m.times"; done
   i=0
   while [ $i -lt "$runs" ]; do
