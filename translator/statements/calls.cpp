@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "parse/parse.h"
 #include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
@@ -15,6 +16,7 @@ namespace stmt {
 using namespace driver;
 using namespace scanner;
 using namespace decl;
+using tree::node;
 
 int thunk_count = 0;
 
@@ -23,25 +25,27 @@ int thunk_count = 0;
 enum { K_REAL0, K_REAL1, K_INT0, K_INT1, K_FALSE, K_TRUE, K_NONE };
 static int constant_thunk[K_NONE];
 
-static int constant_kind()
+static int constant_kind(const node *n)
 {
-    const char *s = t_image();
-    switch (t_code()) {
-    case T_REAL:
+    const char *s = n->image.c_str();
+    switch (n->kind) {
+    case tree::N_REAL:
         return std::strcmp(s, "0.0") == 0 || std::strcmp(s, ".0") == 0 ? K_REAL0
                : std::strcmp(s, "1.0") == 0                            ? K_REAL1
                                                                        : K_NONE;
-    case T_INT:
+    case tree::N_INT:
         return std::strcmp(s, "0") == 0 ? K_INT0 : std::strcmp(s, "1") == 0 ? K_INT1 : K_NONE;
-    case T_FALSE:
-        return K_FALSE;
-    case T_TRUE:
-        return K_TRUE;
+    case tree::N_LOGICAL:
+        return n->op == S_FALSE ? K_FALSE : K_TRUE;
+    default:
+        return K_NONE;
     }
-    return K_NONE;
 }
 
-static int constant_type() { return t_code() == T_REAL ? F_REAL : t_code() == T_INT ? F_INT : F_BOOL; }
+static int constant_type(const node *n)
+{
+    return n->kind == tree::N_REAL ? F_REAL : n->kind == tree::N_INT ? F_INT : F_BOOL;
+}
 
 // Type agreement of an actual (a) with a formal (f) type code.
 static bool agree(int a, int f)
@@ -87,10 +91,10 @@ static bool expression_conforms(int type, const ident *formal)
 }
 
 // The argument for a string actual parameter.
-static void string_argument(code *r)
+static void string_argument(code *r, const node *n)
 {
     append(r, "make_arg(");
-    append_text(r, t_image());
+    append_text(r, n->image.c_str());
     append(r, ", NULL)");
 }
 
@@ -273,7 +277,6 @@ static bool identifier_argument(code *r, const ident *id, const ident *formal)
         string_formal_argument(r, id, formal);
     else
         return false;
-    get_token();
     return true;
 }
 
@@ -302,41 +305,40 @@ static bool plain_value(const expr *e, const ident *formal)
 // actual parameter: string | expression | array, switch or procedure identifier
 // With `value' given (a call of a value entry) and a simple formal by value,
 // a plain expression is not made into a thunk but handed back in *value.
-code *actual_parameter(const ident *formal, value_actual *value)
+static code *emit_actual(const node *n, const ident *formal, value_actual *value)
 {
     loop_barrier thunk; // it may become a function of its own
     code *r = new_code();
-    if (t_code() == T_STRING) {
-        if (second_pass && formal && !(formal->flags & F_STRING))
+    if (n->kind == tree::N_STRING) {
+        at(n->at_first);
+        if (formal && !(formal->flags & F_STRING))
             conflict("string passed as actual parameter conflicts with kind of formal parameter", nullptr, formal);
         else
-            string_argument(r);
-        get_token();
+            string_argument(r, n);
         return r;
     }
-    look_ahead();
-    bool lone = next_delim(S_COMMA) || next_delim(S_RIGHT);
-    if (second_pass && lone && t_code() == T_IDENT) {
-        const ident *id = look_up(t_image(), 0, t_line());
+    bool lone = n->lone;
+    if (lone && n->kind == tree::N_NAME) {
+        at(n->at_first);
+        const ident *id = look_up(n->image.c_str(), 0, n->line);
         if (identifier_argument(r, id, formal))
             return r;
     }
     int kind = K_NONE;
-    bool constant = lone && (t_code() == T_INT || t_code() == T_REAL || t_code() == T_TRUE || t_code() == T_FALSE);
-    bool by_value = second_pass && value && formal && is_value_scalar(formal);
-    if (second_pass && constant && !by_value) {
-        kind = constant_kind();
+    bool constant = lone && (n->kind == tree::N_INT || n->kind == tree::N_REAL || n->kind == tree::N_LOGICAL);
+    bool by_value = value && formal && is_value_scalar(formal);
+    if (constant && !by_value) {
+        kind = constant_kind(n);
         if (kind != K_NONE && constant_thunk[kind]) {
-            if (expression_conforms(constant_type(), formal))
+            at(n->at_first);
+            if (expression_conforms(constant_type(n), formal))
                 append(r, "make_arg((void *)_thunk_%d, dsa_%d)", constant_thunk[kind], current_level());
-            get_token();
             return r;
         }
     }
-    int line = t_line();
-    expr *e = expression();
-    if (!second_pass)
-        return r;
+    int line = n->line;
+    expr *e = emit_expression(n);
+    at(n->at_last);
     if (!expression_conforms(e->type, formal)) {
         free_code(e);
         return r;
@@ -349,41 +351,52 @@ code *actual_parameter(const ident *formal, value_actual *value)
         value->records_line = !constant;
         return r;
     }
-    int n = make_thunk(e, line, constant);
+    int t = make_thunk(e, line, constant);
     if (kind != K_NONE)
-        constant_thunk[kind] = n;
-    append(r, "make_arg((void *)_thunk_%d, dsa_%d)", n, current_level());
+        constant_thunk[kind] = t;
+    append(r, "make_arg((void *)_thunk_%d, dsa_%d)", t, current_level());
     return r;
 }
 
-// ( actual parameter { parameter delimiter actual parameter } ), up to the
-// `)': each checked against its formal parameter when the procedure is
-// declared.  Returns the number of parameters.  *value_entry says whether
-// the call may go to the procedure's value entry: it is asked for, and every
-// simple parameter by value has a plain actual, evaluated here, and *line is
-// the line the call must record first, or 0.  Otherwise those actuals too are
+code *actual_parameter(const ident *formal, value_actual *value)
+{
+    node *n = parse::actual_parameter();
+    if (first_pass) {
+        tree::free_tree(n);
+        return new_code();
+    }
+    int line = line_num;
+    code *r = emit_actual(n, formal, value);
+    line_num = line;
+    tree::free_tree(n);
+    return r;
+}
+
+// ( actual parameter { parameter delimiter actual parameter } ): each
+// checked against its formal parameter when the procedure is declared.
+// Returns the number of parameters.  *value_entry says whether the call may
+// go to the procedure's value entry: it is asked for, and every simple
+// parameter by value has a plain actual, evaluated here, and *line is the
+// line the call must record first, or 0.  Otherwise those actuals too are
 // passed through thunks.
-static int actual_parameter_list(code *r, const ident *id, bool *value_entry, int *line)
+static int actual_parameter_list(code *r, const node *call, const ident *id, bool *value_entry, int *line)
 {
     const ident *formal = nullptr;
-    if (second_pass && (id->flags & F_PROC) && !(id->flags & F_BYNAME))
+    if ((id->flags & F_PROC) && !(id->flags & F_BYNAME))
         formal = find_proc_block(id)->first;
     struct actual {
         code *arg;
         value_actual value;
     };
     std::vector<actual> actuals;
-    get_token();
-    for (;;) {
+    for (size_t i = 0; i < call->list.size(); i++) {
+        if (i > 0 && formal)
+            formal = formal->next;
         actual a{};
-        a.arg = actual_parameter(formal, *value_entry ? &a.value : nullptr);
+        a.arg = emit_actual(call->list[i], formal, *value_entry ? &a.value : nullptr);
         if (formal && is_value_scalar(formal) && !a.value.e)
             *value_entry = false;
         actuals.push_back(a);
-        if (!param_delim())
-            break;
-        if (formal)
-            formal = formal->next;
     }
     // The thunks of the parameters by value, evaluated in their order on
     // entry, leave the line of the last one that records its line in the
@@ -409,61 +422,56 @@ static int actual_parameter_list(code *r, const ident *id, bool *value_entry, in
         }
         catenate(r, a.arg);
     }
-    if (!t_delim(S_RIGHT))
-        error("missing right parenthesis after actual parameter list");
     return (int)actuals.size();
 }
 
 // function designator, procedure statement:
 //   procedure identifier [ ( actual parameter { parameter delimiter actual parameter } ) ]
-expr *procedure_call(int stmt)
+// A statement (stmt) may call a typeless procedure.
+expr *emit_call(const node *call, int stmt)
 {
     expr *r = new_code();
-    ensure(t_code() == T_IDENT, "t_code == T_IDENT");
-    ident *id = look_up(t_image(), 0, t_line());
+    at(call->at_middle);
+    ident *id = look_up(call->image.c_str(), 0, call->line);
     int L = ident_level(id), s = id->block->seqn;
-    if (second_pass) {
-        int type = type_of(id->flags);
-        if (!(id->flags & F_PROC))
-            error("invalid use of `%s' as procedure identifier", id->name);
-        r->lval = 0;
-        r->type = type;
-        if (is_pseudo(id))
-            error("invalid use of pseudo procedure `%s' in function designator", id->name);
-        else if ((id->flags & F_PROC) && stmt == 0 && type == 0)
-            error("invalid use of typeless procedure `%s' in function designator", id->name);
-    }
-    get_token();
-    bool list = t_delim(S_LEFT);
-    bool value_entry = second_pass && list && has_value_entry(id);
+    int type = type_of(id->flags);
+    if (!(id->flags & F_PROC))
+        error("invalid use of `%s' as procedure identifier", id->name);
+    r->lval = 0;
+    r->type = type;
+    if (is_pseudo(id))
+        error("invalid use of pseudo procedure `%s' in function designator", id->name);
+    else if ((id->flags & F_PROC) && stmt == 0 && type == 0)
+        error("invalid use of typeless procedure `%s' in function designator", id->name);
+    bool list = call->kind == tree::N_CALL && call->called;
+    bool value_entry = list && has_value_entry(id);
     code *args = new_code();
     int line = 0;
-    int n = list ? actual_parameter_list(args, id, &value_entry, &line) : 0;
-    if (second_pass) {
-        if (id->flags & F_BYNAME)
-            append(r, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)())dsa_%d->%s_%d.arg1)(", L, id->name, s, L,
-                   id->name, s);
-        else if (value_entry && (id->flags & F_BLTIN))
-            // a standard procedure takes no environment
-            append(r, "(%s_%d_v(", id->name, s);
-        else if (value_entry) {
-            if (line)
-                append(r, "(dsa_%d->line = %d, ", current_level(), line);
-            else
-                append(r, "(");
-            append(r, "%s_%d_v((struct dsa *)dsa_%d%s", id->name, s, environment_level(id), n ? ", " : "");
-        } else
-            append(r, "(global_dsa = (void *)dsa_%d, %s_%d(", environment_level(id), id->name, s);
-        catenate(r, args);
-        if (optimize && !(id->flags & (F_BYNAME | F_BLTIN | F_CODE)) && s != 0)
-            r->callees.push_back(id);
-        // a value entry hands back the C value itself
-        prepend(r, "%s(", value_entry ? "" : runtime_names::by_type(r->type, "get_real", "get_int", "get_bool"));
-        r->calls = true;
-    }
+    int n = list ? actual_parameter_list(args, call, id, &value_entry, &line) : 0;
+    if (id->flags & F_BYNAME)
+        append(r, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)())dsa_%d->%s_%d.arg1)(", L, id->name, s, L,
+               id->name, s);
+    else if (value_entry && (id->flags & F_BLTIN))
+        // a standard procedure takes no environment
+        append(r, "(%s_%d_v(", id->name, s);
+    else if (value_entry) {
+        if (line)
+            append(r, "(dsa_%d->line = %d, ", current_level(), line);
+        else
+            append(r, "(");
+        append(r, "%s_%d_v((struct dsa *)dsa_%d%s", id->name, s, environment_level(id), n ? ", " : "");
+    } else
+        append(r, "(global_dsa = (void *)dsa_%d, %s_%d(", environment_level(id), id->name, s);
+    catenate(r, args);
+    if (optimize && !(id->flags & (F_BYNAME | F_BLTIN | F_CODE)) && s != 0)
+        r->callees.push_back(id);
+    // a value entry hands back the C value itself
+    prepend(r, "%s(", value_entry ? "" : runtime_names::by_type(r->type, "get_real", "get_int", "get_bool"));
+    r->calls = true;
     if (id->dim == -1)
         id->dim = n;
-    if (second_pass && (id->flags & F_PROC) && id->dim != n) {
+    at(call->kind == tree::N_CALL ? call->at_close : call->at_last);
+    if ((id->flags & F_PROC) && id->dim != n) {
         if (id->flags & F_BYNAME)
             error("number of parameters in function designator or procedure statement conflicts with earlier use of "
                   "procedure `%s'",
@@ -473,9 +481,23 @@ expr *procedure_call(int stmt)
                   "procedure `%s' beginning at line %d",
                   id->name, id->decl_line);
     }
-    if (list && t_delim(S_RIGHT))
-        get_token();
     append(r, ")))");
+    return r;
+}
+
+// A procedure statement or, from a statement, a function designator whose
+// value is not used: read at the current token, then written.
+expr *procedure_call(int stmt)
+{
+    node *n = parse::procedure_call();
+    if (first_pass) {
+        tree::free_tree(n);
+        return new_code();
+    }
+    int line = line_num;
+    expr *r = emit_call(n, stmt);
+    line_num = line;
+    tree::free_tree(n);
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "parse/parse.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
 
@@ -14,6 +15,7 @@ namespace stmt {
 using namespace driver;
 using namespace scanner;
 using namespace decl;
+using tree::node;
 
 static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F_INT; }
 
@@ -68,139 +70,133 @@ static void call(expr *r, const char *func, expr *s)
 // for a reader of the record).
 static bool checked_int(const expr *e) { return optimize && e->type == F_INT; }
 
-expr *primary();
+// The scanner's line where the parser was when it read the place of the
+// node that a message is about: messages name that line, as they did when
+// the text was written while it was read.
+void at(int line) { line_num = line; }
 
 // factor: primary { ^ primary }
-static expr *factor()
+static expr *power(const node *n)
 {
-    expr *r = primary();
-    while (t_delim(S_POWER)) {
-        if (second_pass && !arithmetic(r)) {
-            error("operand preceding `^' is not of arithmetic type");
-            r->type = F_INT;
-        }
-        get_token();
-        expr *s = primary();
-        if (!second_pass)
-            continue;
-        if (!arithmetic(s)) {
-            error("operand following `^' is not of arithmetic type");
-            s->type = F_INT;
-        }
-        r->lval = 0;
-        if (s->type == F_REAL) {
-            coerce_to_real(r);
-            call(r, "expr", s);
-        } else if (r->type == F_REAL && optimize && s->constant && s->value == 2) {
-            // x ^ 2 is x * x, faults included (an overflow traps alike)
-            prepend(r, "alg_square(");
-            append(r, ")");
-            free_code(s);
-        } else if (r->type == F_REAL)
-            call(r, "expn", s);
-        else
-            call(r, "expi", s);
+    expr *r = emit_expression(n->a);
+    at(n->at_middle);
+    if (!arithmetic(r)) {
+        error("operand preceding `^' is not of arithmetic type");
+        r->type = F_INT;
     }
+    expr *s = emit_expression(n->b);
+    at(n->at_last);
+    if (!arithmetic(s)) {
+        error("operand following `^' is not of arithmetic type");
+        s->type = F_INT;
+    }
+    r->lval = 0;
+    if (s->type == F_REAL) {
+        coerce_to_real(r);
+        call(r, "expr", s);
+    } else if (r->type == F_REAL && optimize && s->constant && s->value == 2) {
+        // x ^ 2 is x * x, faults included (an overflow traps alike)
+        prepend(r, "alg_square(");
+        append(r, ")");
+        free_code(s);
+    } else if (r->type == F_REAL)
+        call(r, "expn", s);
+    else
+        call(r, "expi", s);
     return r;
 }
 
 // term: factor { (* | / | %) factor }
-static expr *term()
+static expr *multiplication(const node *n)
 {
-    expr *r = factor();
-    while (t_delim(S_TIMES) || t_delim(S_SLASH) || t_delim(S_INTDIV)) {
-        int op = token[1].delim;
-        if (second_pass) {
-            if (!arithmetic(r)) {
-                error("operand preceding `*', `/', or `%%' is not of arithmetic type");
-                r->type = F_INT;
-            } else if (op == S_INTDIV && r->type != F_INT) {
-                error("operand preceding `%%' is not of integer type");
-                r->type = F_INT;
-            }
-        }
-        get_token();
-        expr *s = factor();
-        if (!second_pass)
-            continue;
-        if (!arithmetic(s)) {
-            error("operand following `*', `/', or `%%' is not of arithmetic type");
-            s->type = F_INT;
-        } else if (op == S_INTDIV && s->type != F_INT) {
-            error("operand following `%%' is not of integer type");
-            s->type = F_INT;
-        }
-        r->lval = 0;
-        if (op == S_TIMES) {
-            balance(r, s);
-            bool plain = r->plain && s->plain;
-            if (checked_int(r))
-                call(r, "alg_imul", s);
-            else
-                join(r, " * ", s);
-            r->plain = plain;
-        } else if (op == S_SLASH) {
-            coerce_to_real(r);
-            coerce_to_real(s);
-            join(r, " / ", s);
-        } else if (checked_int(r))
-            call(r, "alg_idiv", s);
-        else
-            join(r, " / ", s);
+    int op = n->op;
+    expr *r = emit_expression(n->a);
+    at(n->at_middle);
+    if (!arithmetic(r)) {
+        error("operand preceding `*', `/', or `%%' is not of arithmetic type");
+        r->type = F_INT;
+    } else if (op == S_INTDIV && r->type != F_INT) {
+        error("operand preceding `%%' is not of integer type");
+        r->type = F_INT;
     }
+    expr *s = emit_expression(n->b);
+    at(n->at_last);
+    if (!arithmetic(s)) {
+        error("operand following `*', `/', or `%%' is not of arithmetic type");
+        s->type = F_INT;
+    } else if (op == S_INTDIV && s->type != F_INT) {
+        error("operand following `%%' is not of integer type");
+        s->type = F_INT;
+    }
+    r->lval = 0;
+    if (op == S_TIMES) {
+        balance(r, s);
+        bool plain = r->plain && s->plain;
+        if (checked_int(r))
+            call(r, "alg_imul", s);
+        else
+            join(r, " * ", s);
+        r->plain = plain;
+    } else if (op == S_SLASH) {
+        coerce_to_real(r);
+        coerce_to_real(s);
+        join(r, " / ", s);
+    } else if (checked_int(r))
+        call(r, "alg_idiv", s);
+    else
+        join(r, " / ", s);
     return r;
 }
 
 // simple arithmetic expression: [ + | - ] term { (+ | -) term }
-static expr *simple_arith()
+// The sign before the first term:
+static expr *sign(const node *n)
 {
-    expr *r;
-    if (t_delim(S_PLUS) || t_delim(S_MINUS)) {
-        const char *sign = t_delim(S_PLUS) ? "+" : "-";
-        get_token();
-        r = term();
-        if (second_pass) {
-            if (!arithmetic(r)) {
-                error("operand following unary `+' or `-' is not of arithmetic type");
-                r->type = F_INT;
-            }
-            r->lval = 0;
-            bool number = r->constant, plain = r->plain;
-            if (*sign == '-' && !number && checked_int(r)) {
-                prepend(r, "alg_ineg(");
-                append(r, ")");
-            } else
-                prepend(r, "%s", sign);
-            r->constant = number; // a signed number
-            if (*sign == '-')
-                r->value = -r->value;
-            r->plain = plain;
-        }
-    } else
-        r = term();
-    while (t_delim(S_PLUS) || t_delim(S_MINUS)) {
-        const char *op = t_delim(S_PLUS) ? " + " : " - ";
-        if (second_pass && !arithmetic(r)) {
-            error("operand preceding `+' or `-' is not of arithmetic type");
-            r->type = F_INT;
-        }
-        get_token();
-        expr *s = term();
-        if (!second_pass)
-            continue;
-        if (!arithmetic(s)) {
-            error("operand following `+' or `-' is not of arithmetic type");
-            s->type = F_INT;
-        }
-        r->lval = 0;
-        balance(r, s);
-        bool plain = r->plain && s->plain;
-        if (checked_int(r))
-            call(r, op[1] == '+' ? "alg_iadd" : "alg_isub", s);
-        else
-            join(r, op, s);
-        r->plain = plain;
+    const char *sign = n->op == S_PLUS ? "+" : "-";
+    expr *r = emit_expression(n->a);
+    at(n->at_last);
+    if (!arithmetic(r)) {
+        error("operand following unary `+' or `-' is not of arithmetic type");
+        r->type = F_INT;
     }
+    r->lval = 0;
+    bool number = r->constant, plain = r->plain;
+    if (*sign == '-' && !number && checked_int(r)) {
+        prepend(r, "alg_ineg(");
+        append(r, ")");
+    } else
+        prepend(r, "%s", sign);
+    r->constant = number; // a signed number
+    if (*sign == '-')
+        r->value = -r->value;
+    r->plain = plain;
+    return r;
+}
+
+// and an adding operator between terms:
+static expr *addition(const node *n)
+{
+    const char *op = n->op == S_PLUS ? " + " : " - ";
+    expr *r = emit_expression(n->a);
+    at(n->at_middle);
+    if (!arithmetic(r)) {
+        error("operand preceding `+' or `-' is not of arithmetic type");
+        r->type = F_INT;
+    }
+    expr *s = emit_expression(n->b);
+    at(n->at_last);
+    if (!arithmetic(s)) {
+        error("operand following `+' or `-' is not of arithmetic type");
+        s->type = F_INT;
+    }
+    r->lval = 0;
+    balance(r, s);
+    bool plain = r->plain && s->plain;
+    if (checked_int(r))
+        call(r, op[1] == '+' ? "alg_iadd" : "alg_isub", s);
+    else
+        join(r, op, s);
+    r->plain = plain;
     return r;
 }
 
@@ -224,131 +220,102 @@ static const relation_op *relation_of(int delim)
 }
 
 // relation: simple arithmetic expression [ relational operator simple arithmetic expression ]
-static expr *relation()
+static expr *relation(const node *n)
 {
-    expr *r = simple_arith();
-    for (bool first = true; t_code() == T_DELIM && relation_of(token[1].delim); first = false) {
-        const relation_op *rel = relation_of(token[1].delim);
-        if (!first)
-            error("invalid use of relational operator");
-        if (second_pass && !arithmetic(r)) {
-            error("operand preceding relational operator is not of arithmetic type");
-            r->type = F_INT;
-        }
-        get_token();
-        expr *s = simple_arith();
-        if (!second_pass)
-            continue;
-        if (!arithmetic(s)) {
-            error("operand following relational operator is not of arithmetic type");
-            s->type = F_INT;
-        }
-        balance(r, s);
-        if (optimize) {
-            prepend(r, "(");
-            join(r, rel->op, s);
-            append(r, ")");
-        } else
-            call(r, rel->func, s);
-        r->type = F_BOOL;
-        r->lval = 0;
+    const relation_op *rel = relation_of(n->op);
+    expr *r = emit_expression(n->a);
+    at(n->at_middle);
+    if (!arithmetic(r)) {
+        error("operand preceding relational operator is not of arithmetic type");
+        r->type = F_INT;
     }
+    expr *s = emit_expression(n->b);
+    at(n->at_last);
+    if (!arithmetic(s)) {
+        error("operand following relational operator is not of arithmetic type");
+        s->type = F_INT;
+    }
+    balance(r, s);
+    if (optimize) {
+        prepend(r, "(");
+        join(r, rel->op, s);
+        append(r, ")");
+    } else
+        call(r, rel->func, s);
+    r->type = F_BOOL;
+    r->lval = 0;
     return r;
 }
 
 // Boolean secondary: [ ! ] relation
-static expr *bool_secondary()
+static expr *negation(const node *n)
 {
-    if (!t_delim(S_NOT))
-        return relation();
-    get_token();
-    expr *r = relation();
-    if (second_pass) {
-        if (r->type != F_BOOL) {
-            error("operand following `!' is not of Boolean type");
-            r->type = F_BOOL;
-        }
-        r->lval = 0;
-        prepend(r, "not(");
-        append(r, ")");
+    expr *r = emit_expression(n->a);
+    at(n->at_last);
+    if (r->type != F_BOOL) {
+        error("operand following `!' is not of Boolean type");
+        r->type = F_BOOL;
     }
+    r->lval = 0;
+    prepend(r, "not(");
+    append(r, ")");
     return r;
 }
 
-// One level of Boolean operators: operand { op operand }, written func(a, b).
-static expr *bool_level(expr *(*operand)(), int delim, const char *func)
+// Boolean factor, Boolean term, implication, simple Boolean: one level of
+// Boolean operators, operand { op operand }, written func(a, b).
+static expr *logic(const node *n)
 {
-    expr *r = operand();
-    while (t_delim(delim)) {
-        const char *op = delim_image(delim);
-        if (second_pass && r->type != F_BOOL) {
-            error("operand preceding `%s' is not of Boolean type", op);
-            r->type = F_BOOL;
-        }
-        get_token();
-        expr *s = operand();
-        if (!second_pass)
-            continue;
-        if (s->type != F_BOOL) {
-            error("operand following `%s' is not of Boolean type", op);
-            s->type = F_BOOL;
-        }
-        r->lval = 0;
-        call(r, func, s);
+    const char *op = delim_image(n->op);
+    const char *func = n->op == S_AND ? "and" : n->op == S_OR ? "or" : n->op == S_IMPL ? "impl" : "equiv";
+    expr *r = emit_expression(n->a);
+    at(n->at_middle);
+    if (r->type != F_BOOL) {
+        error("operand preceding `%s' is not of Boolean type", op);
+        r->type = F_BOOL;
     }
+    expr *s = emit_expression(n->b);
+    at(n->at_last);
+    if (s->type != F_BOOL) {
+        error("operand following `%s' is not of Boolean type", op);
+        s->type = F_BOOL;
+    }
+    r->lval = 0;
+    call(r, func, s);
     return r;
 }
 
-// Boolean factor: Boolean secondary { & Boolean secondary }
-static expr *bool_factor() { return bool_level(bool_secondary, S_AND, "and"); }
-// Boolean term: Boolean factor { | Boolean factor }
-static expr *bool_term() { return bool_level(bool_factor, S_OR, "or"); }
-// implication: Boolean term { -> Boolean term }
-static expr *implication() { return bool_level(bool_term, S_IMPL, "impl"); }
-// simple Boolean: implication { == implication }
-expr *simple_bool() { return bool_level(implication, S_EQUIV, "equiv"); }
-
-// if clause: if expression then
-expr *if_clause()
+// if clause: if expression then; the condition c
+expr *emit_if_clause(const node *c)
 {
-    ensure(t_delim(S_IF));
-    get_token();
-    expr *c = expression();
-    if (!t_delim(S_THEN))
-        error("missing `then' delimiter");
-    if (second_pass && c->type != F_BOOL)
+    expr *e = emit_expression(c);
+    at(c->at_last);
+    if (e->type != F_BOOL)
         error("expression following `if' is not of Boolean type");
-    if (t_delim(S_THEN))
-        get_token();
-    return c;
+    return e;
 }
 
-// expression: if clause simple Boolean else expression | simple Boolean
-expr *expression()
+// expression: if clause simple Boolean else expression
+static expr *conditional(const node *n)
 {
-    nesting guard;
-    if (!t_delim(S_IF))
-        return simple_bool();
-    expr *c = if_clause();
-    expr *a = simple_bool();
-    take(S_ELSE, "missing `else' delimiter");
-    expr *b = expression();
-    if (second_pass) {
-        if (a->type == F_INT && b->type == F_REAL)
-            coerce_to_real(a);
-        else if (a->type == F_REAL && b->type == F_INT)
-            coerce_to_real(b);
-        if (a->type != b->type)
-            error("expressions before and after 'else' incompatible");
-        c->type = a->type;
-        c->lval = 0;
-        prepend(c, "((");
-        append(c, ") ? (");
-        catenate(c, a);
-        append(c, ") : (");
-        catenate(c, b);
-        append(c, "))");
-    }
+    expr *c = emit_if_clause(n->a);
+    expr *a = emit_expression(n->b);
+    expr *b = emit_expression(n->c);
+    at(n->at_last);
+    if (a->type == F_INT && b->type == F_REAL)
+        coerce_to_real(a);
+    else if (a->type == F_REAL && b->type == F_INT)
+        coerce_to_real(b);
+    if (a->type != b->type)
+        error("expressions before and after 'else' incompatible");
+    c->type = a->type;
+    c->lval = 0;
+    prepend(c, "((");
+    append(c, ") ? (");
+    catenate(c, a);
+    append(c, ") : (");
+    catenate(c, b);
+    append(c, "))");
     return c;
 }
 
@@ -369,74 +336,118 @@ static std::string real_text(const char *image)
     return s;
 }
 
-// primary: unsigned number | logical value | variable | function designator
-//        | switch designator | label | ( expression )
-expr *primary()
+// An unsigned number.
+static expr *number(const node *n)
 {
-    expr *r;
-    switch (t_code()) {
-    case T_INT:
-        r = new_code();
-        if (second_pass) {
-            const char *p = t_image();
-            while (p[0] == '0' && p[1] != '\0')
-                p++;
-            // integers are C ints: a larger constant would silently wrap
-            if (std::strlen(p) > 10 || (std::strlen(p) == 10 && std::strcmp(p, "2147483647") > 0))
-                error("integer constant `%s' exceeds maxint", t_image());
-            append(r, "%s", p);
-            r->type = F_INT;
-            r->constant = true;
-            r->value = std::strtod(p, nullptr);
-            r->plain = true;
-        }
-        get_token();
-        return r;
-    case T_REAL: {
-        r = new_code();
-        std::string text = real_text(t_image());
-        // reals are C doubles: a larger constant would silently be infinite
-        if (second_pass && std::isinf(std::strtod(text.c_str(), nullptr)))
-            error("real constant `%s' exceeds maxreal", t_image());
-        append(r, "%s", text.c_str());
-        r->type = F_REAL;
+    expr *r = new_code();
+    if (n->kind == tree::N_INT) {
+        const char *p = n->image.c_str();
+        while (p[0] == '0' && p[1] != '\0')
+            p++;
+        // integers are C ints: a larger constant would silently wrap
+        at(n->at_first);
+        if (std::strlen(p) > 10 || (std::strlen(p) == 10 && std::strcmp(p, "2147483647") > 0))
+            error("integer constant `%s' exceeds maxint", n->image.c_str());
+        append(r, "%s", p);
+        r->type = F_INT;
         r->constant = true;
-        r->value = std::strtod(text.c_str(), nullptr);
+        r->value = std::strtod(p, nullptr);
         r->plain = true;
-        get_token();
         return r;
     }
-    case T_TRUE:
-    case T_FALSE:
-        r = new_code();
-        append(r, "%s", t_code() == T_TRUE ? "true" : "false");
+    std::string text = real_text(n->image.c_str());
+    // reals are C doubles: a larger constant would silently be infinite
+    at(n->at_first);
+    if (std::isinf(std::strtod(text.c_str(), nullptr)))
+        error("real constant `%s' exceeds maxreal", n->image.c_str());
+    append(r, "%s", text.c_str());
+    r->type = F_REAL;
+    r->constant = true;
+    r->value = std::strtod(text.c_str(), nullptr);
+    r->plain = true;
+    return r;
+}
+
+// ( expression )
+static expr *parenthesized(const node *n)
+{
+    expr *r = emit_expression(n->a);
+    r->lval = 0;
+    bool plain = r->plain;
+    prepend(r, "(");
+    append(r, ")");
+    r->plain = plain;
+    return r;
+}
+
+expr *emit_expression(const node *n)
+{
+    switch (n->kind) {
+    case tree::N_INT:
+    case tree::N_REAL:
+        return number(n);
+    case tree::N_LOGICAL: {
+        expr *r = new_code();
+        append(r, "%s", n->op == S_TRUE ? "true" : "false");
         r->type = F_BOOL;
         r->plain = true;
-        get_token();
         return r;
-    case T_STRING:
-        error("invalid use of string as expression operand");
-        get_token();
-        return new_code();
-    case T_DELIM:
-        if (t_delim(S_LEFT)) {
-            get_token();
-            r = expression();
-            take(S_RIGHT, "missing right parenthesis after expression");
-            r->lval = 0;
-            bool plain = r->plain;
-            prepend(r, "(");
-            append(r, ")");
-            r->plain = plain;
-            return r;
-        }
-        error("invalid use of delimiter `%s' as expression operand", t_image());
-        get_token();
-        return new_code();
-    case T_IDENT:
-        return variable();
     }
-    ensure(false, "t_code != t_code");
+    case tree::N_STRING:
+    case tree::N_BAD:
+        return new_code(); // reported when it was read
+    case tree::N_NAME:
+    case tree::N_SUBSCRIPTED:
+    case tree::N_CALL:
+        return emit_variable(n);
+    case tree::N_PARENS:
+        return parenthesized(n);
+    case tree::N_SIGN:
+        return sign(n);
+    case tree::N_ARITH:
+        return n->op == S_POWER                                                  ? power(n)
+               : n->op == S_TIMES || n->op == S_SLASH || n->op == S_INTDIV ? multiplication(n)
+                                                                                 : addition(n);
+    case tree::N_RELATION:
+        return relation(n);
+    case tree::N_NOT:
+        return negation(n);
+    case tree::N_LOGIC:
+        return logic(n);
+    case tree::N_IF:
+        return conditional(n);
+    }
+    ensure(false, "a node of an expression");
+}
+
+// The expression that begins at the current token, read into its tree and
+// then written.  In the first pass only read.
+expr *expression()
+{
+    node *n = parse::expression();
+    if (first_pass) {
+        tree::free_tree(n);
+        return new_code();
+    }
+    int line = line_num;
+    expr *e = emit_expression(n);
+    line_num = line;
+    tree::free_tree(n);
+    return e;
+}
+
+expr *if_clause()
+{
+    node *n = parse::if_clause();
+    if (first_pass) {
+        tree::free_tree(n);
+        return new_code();
+    }
+    int line = line_num;
+    expr *e = emit_if_clause(n);
+    line_num = line;
+    tree::free_tree(n);
+    return e;
 }
 
 } // namespace stmt

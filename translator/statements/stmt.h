@@ -4,6 +4,7 @@
 #pragma once
 
 #include "declarations/decl.h"
+#include "tree/tree.h"
 
 namespace stmt {
 
@@ -29,10 +30,16 @@ struct loop_barrier {
     ~loop_barrier();
 };
 
-// expressions
+// expressions: each entry reads the construct that begins at the current
+// token into its tree and, in the second pass, writes it
 expr *expression();
-expr *simple_bool();
 expr *if_clause();
+// The writers of the trees: the C text of an expression and of the
+// condition of an if clause, with the messages about their types.
+expr *emit_expression(const tree::node *n);
+expr *emit_if_clause(const tree::node *c);
+// Messages about a node name the scanner's line where the node was read.
+void at(int line);
 void coerce_to_real(expr *e);
 void coerce_to_int(expr *e);
 
@@ -40,10 +47,12 @@ void coerce_to_int(expr *e);
 code *call_thunk(const ident *id);
 expr *load_variable(const ident *id);
 code *store_variable(const ident *id, expr *e);
-expr *variable(); // identifier, subscripted variable or switch designator
+// identifier, subscripted variable, switch designator or function designator
+expr *emit_variable(const tree::node *n);
 
 // calls
 expr *procedure_call(int stmt);
+expr *emit_call(const tree::node *n, int stmt);
 // A plain actual parameter for a simple formal by value, evaluated by the
 // caller of a value entry: its text, its line, and whether its thunk would
 // have recorded that line in the caller's record.

@@ -11,6 +11,7 @@ namespace stmt {
 using namespace driver;
 using namespace scanner;
 using namespace decl;
+using tree::node;
 
 code *call_thunk(const ident *id)
 {
@@ -37,13 +38,8 @@ static expr *get_through_thunk(const ident *id)
 }
 
 // An identifier as an operand: simple variable, label or formal parameter.
-static expr *simple_variable(ident *id)
+static expr *simple_variable(const node *n, ident *id)
 {
-    if (!second_pass) {
-        id->far = true; // a label named here is reached through longjmp
-        get_token();
-        return new_code();
-    }
     expr *e;
     switch (kind_of(id->flags)) {
     case K_SIMPLE:
@@ -76,12 +72,12 @@ static expr *simple_variable(ident *id)
         e = get_through_thunk(id);
         break;
     default:
+        at(n->at_middle);
         error("invalid use of identifier `%s' as expression operand", id->name);
         e = new_code();
         e->type = F_INT;
         break;
     }
-    get_token();
     return e;
 }
 
@@ -95,48 +91,34 @@ static void subscript_list(code *r, const std::vector<expr *> &subs)
 }
 
 // subscripted variable: array identifier [ subscript { , subscript } ]
-static expr *subscripted_variable(ident *id)
+static expr *subscripted_variable(const node *v, ident *id)
 {
     // the subscripts come first: the text before them holds their number
     std::vector<expr *> subs;
-    if (second_pass && !(id->flags & F_ARRAY))
+    at(v->at_middle);
+    if (!(id->flags & F_ARRAY))
         error("invalid use of `%s' as array identifier", id->name);
-    get_token();
-    ensure(t_delim(S_BEGSUB));
-    int n = 0;
-    for (;;) {
-        if (n == 9) {
-            error("number of subscripts exceeds allowable maximum");
-            n = 1;
-        } else
-            n++;
-        get_token();
-        expr *e = expression();
-        if (second_pass) {
-            coerce_to_int(e);
-            if (e->type != F_INT) {
-                error("invalid type of subscript expression");
-                e->type = F_INT;
-            }
-            subs.push_back(e);
+    for (const node *sub : v->list) {
+        expr *e = emit_expression(sub);
+        coerce_to_int(e);
+        if (e->type != F_INT) {
+            at(sub->at_last);
+            error("invalid type of subscript expression");
+            e->type = F_INT;
         }
-        if (t_delim(S_COMMA))
-            continue;
-        if (!t_delim(S_ENDSUB))
-            error("missing right parenthesis in subscripted variable");
-        break;
+        subs.push_back(e);
     }
+    int n = v->count;
     if (id->dim == -1)
         id->dim = n;
-    if (second_pass && id->dim != n) {
+    at(v->at_close);
+    if (id->dim != n) {
         if (id->flags & (F_BYVAL | F_BYNAME))
             error("number of subscripts in subscripted variable conflicts with earlier use of array `%s'", id->name);
         else
             error("number of subscripts in subscripted variable conflicts with declaration of array `%s' at line %d",
                   id->name, id->decl_line);
     }
-    if (t_delim(S_ENDSUB))
-        get_token();
     ensure(1 <= n && n <= 9, "1 <= dim && dim <= 9");
     expr *r = new_code();
     r->lval = 1;
@@ -166,31 +148,29 @@ static expr *subscripted_variable(ident *id)
 }
 
 // switch designator: switch identifier [ subscript ]
-static expr *switch_designator(ident *swit)
+static expr *switch_designator(const node *v, ident *swit)
 {
     ensure(swit->flags & F_SWITCH);
-    get_token();
-    ensure(t_delim(S_BEGSUB));
     expr *e = nullptr;
     bool reported = false;
-    for (;;) {
-        get_token();
+    for (size_t i = 0; i < v->list.size(); i++) {
+        const node *sub = v->list[i];
         if (e)
             free_code(e);
-        e = expression();
+        e = emit_expression(sub);
         coerce_to_int(e);
+        at(sub->at_last);
         if (e->type != F_INT) {
             error("invalid type of subscript expression");
             e->type = F_INT;
         }
-        if (!t_delim(S_COMMA))
+        if (i + 1 == v->list.size())
             break;
         if (!reported)
             error("invalid number of subscripts in switch designator for `%s'", swit->name);
         reported = true;
     }
-    ensure(t_delim(S_ENDSUB));
-    get_token();
+    ensure(v->closed);
     e->lval = 0;
     e->type = F_LABEL;
     int L = ident_level(swit), s = swit->block->seqn;
@@ -217,18 +197,18 @@ static expr *switch_designator(ident *swit)
     return e;
 }
 
-expr *variable()
+expr *emit_variable(const node *n)
 {
-    ident *id = look_up(t_image(), 0, t_line());
-    look_ahead();
-    if (next_delim(S_BEGSUB)) {
-        if (second_pass && (id->flags & F_SWITCH))
-            return switch_designator(id);
-        return subscripted_variable(id);
+    at(n->at_first);
+    ident *id = look_up(n->image.c_str(), 0, n->line);
+    if (n->kind == tree::N_SUBSCRIPTED) {
+        if (id->flags & F_SWITCH)
+            return switch_designator(n, id);
+        return subscripted_variable(n, id);
     }
-    if (next_delim(S_LEFT) || (second_pass && (id->flags & F_PROC)))
-        return procedure_call(0);
-    return simple_variable(id);
+    if (n->kind == tree::N_CALL || (id->flags & F_PROC))
+        return emit_call(n, 0);
+    return simple_variable(n, id);
 }
 
 // The value of a controlled variable: a simple arithmetic variable.
