@@ -16,4 +16,7 @@ tree::node *actual_parameter();
 // procedure identifier (the look-ahead already read)
 tree::node *procedure_call();
 
+// assignment statement: left part { left part } expression
+tree::node *assignment();
+
 } // namespace parse

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "parse/parse.h"
 #include "runtime-names/runtime_names.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
@@ -14,6 +15,7 @@ namespace stmt {
 using namespace driver;
 using namespace scanner;
 using namespace decl;
+using tree::node;
 
 namespace {
 
@@ -55,34 +57,36 @@ bool types_agree(int D, int rest_type, bool rest, expr *value)
     return value->type == D;
 }
 
-int left_parts(assignment_parts &a, int nested, bool *is_left_part);
+int left_parts(assignment_parts &a, const node *asg, size_t i, bool *is_left_part);
 
-// An expression at the start of a left part: a subscripted variable
-// followed by `:=', or the assigned expression.
-static int expression_part(assignment_parts &a, int nested, bool *is_left_part)
+// The assigned expression, where the left parts end (nested: after one).
+static int assigned_expression(assignment_parts &a, const node *value, bool nested)
 {
-    expr *e = expression();
-    if (!t_delim(S_ASSIGN)) {
-        *is_left_part = false;
-        a.value = e;
-        if (!second_pass)
-            return 0;
-        if (!nested)
-            error("invalid use of expression");
-        else if (e->type != F_REAL && e->type != F_INT && e->type != F_BOOL) {
-            error("invalid type of assigned expression in assignment statement");
-            e->type = F_REAL;
-        }
-        return e->type;
+    expr *e = emit_expression(value);
+    a.value = e;
+    at(value->at_last);
+    if (!nested)
+        error("invalid use of expression");
+    else if (e->type != F_REAL && e->type != F_INT && e->type != F_BOOL) {
+        error("invalid type of assigned expression in assignment statement");
+        e->type = F_REAL;
     }
-    if (second_pass && e->lval == 0)
+    return e->type;
+}
+
+// A left part that is an expression: a subscripted variable followed by
+// `:=', then the rest of the left part list.
+static int expression_part(assignment_parts &a, const node *asg, size_t i, bool *is_left_part)
+{
+    const node *d = asg->list[i];
+    expr *e = emit_expression(d);
+    at(d->at_last);
+    if (e->lval == 0)
         error("invalid use of delimiter `:=' after expression in assignment statement");
-    get_token();
     bool rest;
-    int t = left_parts(a, 1, &rest);
+    int t = left_parts(a, asg, i + 1, &rest);
     *is_left_part = true;
-    if (!second_pass)
-        return 0;
+    at(asg->a->at_last);
     if (!types_agree(e->type, t, rest, a.value))
         error("type of destination in left part of assignment statement incompatible with type of assigned "
               "expression");
@@ -155,29 +159,25 @@ static void identifier_destination(assignment_parts &a, ident *id, int D)
     }
 }
 
-// left part list: one left part followed by the rest, or (nested) the
-// assigned expression.  Returns the type of what this level yields and
+// left part list: the left part i followed by the rest, or (nested, i > 0)
+// the assigned expression.  Returns the type of what this level yields and
 // tells whether it was a left part.
-int left_parts(assignment_parts &a, int nested, bool *is_left_part)
+int left_parts(assignment_parts &a, const node *asg, size_t i, bool *is_left_part)
 {
-    bool ident_dest = false;
-    if (t_code() == T_IDENT) {
-        look_ahead();
-        ident_dest = next_delim(S_ASSIGN);
+    if (i == asg->list.size()) {
+        *is_left_part = false;
+        return assigned_expression(a, asg->a, i > 0);
     }
-    if (!ident_dest)
-        return expression_part(a, nested, is_left_part);
-
-    ident *id = look_up(t_image(), 0, t_line());
-    if (second_pass)
-        check_destination(id);
-    get_token();
-    get_token();
+    const node *d = asg->list[i];
+    if (d->kind != tree::N_DEST_NAME)
+        return expression_part(a, asg, i, is_left_part);
+    at(d->at_first);
+    ident *id = look_up(d->image.c_str(), 0, d->line);
+    check_destination(id);
     bool rest;
-    int t = left_parts(a, 1, &rest);
+    int t = left_parts(a, asg, i + 1, &rest);
     *is_left_part = true;
-    if (!second_pass)
-        return 0;
+    at(asg->a->at_last);
     int D = type_of(id->flags);
     if (!types_agree(D, t, rest, a.value))
         error("type of identifier `%s' in left part of assignment statement incompatible with type of assigned "
@@ -268,11 +268,17 @@ code *store(const left_part &d, code *r)
 // left part: variable := | procedure identifier :=
 code *assignment()
 {
+    node *asg = parse::assignment();
+    if (first_pass) {
+        tree::free_tree(asg);
+        return new_code();
+    }
+    int line = line_num;
     assignment_parts a;
     bool is_left_part;
-    left_parts(a, 0, &is_left_part);
-    if (!second_pass)
-        return a.value; // the sink
+    left_parts(a, asg, 0, &is_left_part);
+    line_num = line;
+    tree::free_tree(asg);
 
     // Where the order matters, the locations of the subscripted left parts
     // are taken first, into pointers of a C block of their own.

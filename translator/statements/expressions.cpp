@@ -416,6 +416,9 @@ expr *emit_expression(const node *n)
         return logic(n);
     case tree::N_IF:
         return conditional(n);
+    case tree::N_ASSIGN:
+    case tree::N_DEST_NAME:
+        break;
     }
     ensure(false, "a node of an expression");
 }

@@ -3,9 +3,9 @@
 // and no emitter reads a token.
 //
 // Expressions (with the variables, function designators and actual
-// parameters in them) are parsed into this tree; statements and
-// declarations are still translated as they are read, and ask for an
-// expression's tree where they meet one.
+// parameters in them) and assignment statements are parsed into this tree;
+// other statements and declarations are still translated as they are read,
+// and ask for the tree of such a construct where they meet one.
 #pragma once
 
 #include <string>
@@ -35,6 +35,9 @@ enum node_kind {
     N_NOT,      // ! a
     N_LOGIC,    // a op b for & | -> ==
     N_IF,       // if a then b else c
+    // statements
+    N_ASSIGN,    // list := ... := a: the left parts in the order of the text, then the assigned expression
+    N_DEST_NAME, // identifier := (a left part that is a variable or procedure identifier): image
 };
 
 // The parser notes the scanner's line at the places where a message about
