@@ -18,5 +18,7 @@ tree::node *procedure_call();
 
 // assignment statement: left part { left part } expression
 tree::node *assignment();
+// go to statement: go to designational expression
+tree::node *go_to();
 
 } // namespace parse

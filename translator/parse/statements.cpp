@@ -54,4 +54,35 @@ node *assignment()
     return r;
 }
 
+// go to statement: go to designational expression
+// A label alone is noted as used by a go to statement only: one of the
+// same block is reached by a C goto (see is_jump_target).
+node *go_to()
+{
+    node *r = new_node(tree::N_GOTO);
+    r->line = t_line();
+    r->at_first = line_num;
+    get_token();
+    if (t_code() == T_IDENT) {
+        look_ahead();
+        if (next_delim(S_SEMICOLON) || next_delim(S_ELSE) || next_delim(S_END)) {
+            node *label = new_node(tree::N_NAME);
+            label->line = t_line();
+            label->at_first = label->at_middle = line_num;
+            label->image = t_image();
+            if (first_pass)
+                decl::look_up(t_image(), 0, t_line());
+            get_token();
+            label->at_last = line_num;
+            r->a = label;
+            r->lone = true;
+            r->at_last = line_num;
+            return r;
+        }
+    }
+    r->a = expression();
+    r->at_last = line_num;
+    return r;
+}
+
 } // namespace parse

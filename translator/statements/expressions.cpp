@@ -418,6 +418,7 @@ expr *emit_expression(const node *n)
         return conditional(n);
     case tree::N_ASSIGN:
     case tree::N_DEST_NAME:
+    case tree::N_GOTO:
         break;
     }
     ensure(false, "a node of an expression");

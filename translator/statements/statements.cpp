@@ -2,6 +2,7 @@
 // statements, and the recovery after faulty statements.
 #include <cstring>
 
+#include "parse/parse.h"
 #include "scanner/scanner.h"
 #include "statements/stmt.h"
 
@@ -10,6 +11,7 @@ namespace stmt {
 using namespace driver;
 using namespace scanner;
 using namespace decl;
+using tree::node;
 
 int label_count = 0;
 
@@ -64,39 +66,35 @@ static void skip_statement()
 // go to statement: go to designational expression
 static code *goto_statement()
 {
-    get_token();
-    if (first_pass && t_code() == T_IDENT) {
-        // a label named here alone is reached by a C goto if it belongs to
-        // this block (see is_jump_target)
-        look_ahead();
-        if (next_delim(S_SEMICOLON) || next_delim(S_ELSE) || next_delim(S_END)) {
-            look_up(t_image(), 0, t_line());
-            get_token();
-            return new_code();
+    node *g = parse::go_to();
+    if (first_pass) {
+        tree::free_tree(g);
+        return new_code();
+    }
+    int line = line_num;
+    const node *d = g->a;
+    code *r = nullptr;
+    if (g->lone) {
+        at(d->at_first);
+        const ident *id = look_up(d->image.c_str(), 0, d->line);
+        if (!(id->flags & F_LABEL))
+            error("invalid use identifier `%s' as a label in go to statement", id->name);
+        if (id->flags == F_LABEL && id->block == current) {
+            r = new_code();
+            append(r, "      goto %s_%d;\n", id->name, id->block->seqn);
         }
     }
-    if (second_pass && t_code() == T_IDENT) {
-        look_ahead();
-        if (next_delim(S_SEMICOLON) || next_delim(S_ELSE) || next_delim(S_END)) {
-            const ident *id = look_up(t_image(), 0, t_line());
-            if (!(id->flags & F_LABEL))
-                error("invalid use identifier `%s' as a label in go to statement", id->name);
-            if (id->flags == F_LABEL && id->block == current) {
-                code *r = new_code();
-                append(r, "      goto %s_%d;\n", id->name, id->block->seqn);
-                get_token();
-                return r;
-            }
-        }
-    }
-    expr *e = expression();
-    if (second_pass) {
-        if (e->type != F_LABEL)
+    if (!r) {
+        r = emit_expression(d);
+        at(d->at_last);
+        if (r->type != F_LABEL)
             error("expression following `go to' is not of label type");
-        prepend(e, "      go_to(");
-        append(e, ");\n");
+        prepend(r, "      go_to(");
+        append(r, ");\n");
     }
-    return e;
+    line_num = line;
+    tree::free_tree(g);
+    return r;
 }
 
 // if statement: if expression then statement [ else statement ]

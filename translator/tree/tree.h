@@ -3,7 +3,7 @@
 // and no emitter reads a token.
 //
 // Expressions (with the variables, function designators and actual
-// parameters in them) and assignment statements are parsed into this tree;
+// parameters in them) assignment and go to statements are parsed into this tree;
 // other statements and declarations are still translated as they are read,
 // and ask for the tree of such a construct where they meet one.
 #pragma once
@@ -38,6 +38,7 @@ enum node_kind {
     // statements
     N_ASSIGN,    // list := ... := a: the left parts in the order of the text, then the assigned expression
     N_DEST_NAME, // identifier := (a left part that is a variable or procedure identifier): image
+    N_GOTO,      // go to a; `lone' when a is an identifier alone
 };
 
 // The parser notes the scanner's line at the places where a message about
