@@ -66,7 +66,7 @@ TEST(Scope, LookUpFindsWhatASearchOfTheListsFinds)
             ident *want = search(current, s.name.c_str(), false);
             if (s.kind == step::DECLARE && want && want->flags)
                 continue;
-            ident *got = look_up(s.name.c_str(), s.kind == step::DECLARE, line);
+            ident *got = look_up(s.name.c_str(), s.kind == step::DECLARE ? Declare::Definition : Declare::Reference, line);
             if (want)
                 ASSERT_EQ(got, want) << s.name << " at step " << line;
             else
@@ -93,7 +93,7 @@ TEST(Scope, LookUpFindsWhatASearchOfTheListsFinds)
         else if (s.kind == step::LEAVE)
             driver::free_code(leave_block());
         else if (ident *want = search(current, s.name.c_str(), true)) {
-            ASSERT_EQ(look_up(s.name.c_str(), 0, 0), want) << s.name;
+            ASSERT_EQ(look_up(s.name.c_str(), Declare::Reference, 0), want) << s.name;
             checked++;
         }
     }

@@ -139,18 +139,18 @@ static ident *new_ident(const char *name)
     return id;
 }
 
-ident *look_up(const char *name, int declare, int line)
+ident *look_up(const char *name, Declare use, int line)
 {
     if (second_pass) {
         ident *id = visible(name);
         ensure(id != NULL, "b != NULL");
-        if (!declare && in_bound_expr && id->block == current)
+        if (use == Declare::Reference && in_bound_expr && id->block == current)
             error("identifier `%s' in bound expression declared in same program block as array", name);
         return id;
     }
     ident *id = visible(name);
     if (id && id->block == current) {
-        if (!declare) {
+        if (use == Declare::Reference) {
             if (id->ref_line == 0)
                 id->ref_line = line;
             return id;
@@ -162,7 +162,7 @@ ident *look_up(const char *name, int declare, int line)
         error("identifier `%s' multiply declared (see line %d)", name, id->decl_line);
     }
     id = new_ident(name);
-    if (declare)
+    if (use == Declare::Definition)
         id->decl_line = line;
     else
         id->ref_line = line;
@@ -358,7 +358,7 @@ code *leave_block()
                 closed->first = next;
             if (closed->last == id)
                 closed->last = prev;
-            ident *outer = look_up(id->name, 0, id->ref_line);
+            ident *outer = look_up(id->name, Declare::Reference, id->ref_line);
             outer->far = true; // named from an inner block
             if (outer->dim == -1)
                 outer->dim = id->dim;

@@ -99,7 +99,9 @@ extern block *current, *first_block, *last_block;
 extern int in_bound_expr;
 
 // ---- blocks and identifiers ----
-ident *look_up(const char *name, int declare, int line);
+// What a look-up is for: a use of the name, or its declaration.
+enum class Declare { Reference, Definition };
+ident *look_up(const char *name, Declare declare, int line);
 code *enter_block(ident *proc, int line);
 code *leave_block();
 int proc_level(const block *b);
@@ -131,7 +133,9 @@ void procedure_body(ident *proc, code *entry, int is_main);
 // ---- activation records, block entry and exit ----
 // A declaration (is_decl) names both the function and, where there is one,
 // the value entry; a definition's heading names the one asked for.
-code *prototype(ident *id, int is_decl, bool value_entry = false);
+// A procedure's heading: ahead of everything, or where its function begins.
+enum class Heading { Declaration, Definition };
+code *prototype(ident *id, Heading heading, bool value_entry = false);
 bool has_value_entry(const ident *proc);
 bool is_value_scalar(const ident *formal); // a simple real, integer or Boolean parameter by value
 bool is_pseudo(const ident *id);           // the standard inline or print

@@ -59,7 +59,7 @@ static code *type_declaration(int flags)
             end_declaration("missing semicolon after type declaration");
             break;
         }
-        ident *id = look_up(t_image(), 1, t_line());
+        ident *id = look_up(t_image(), Declare::Definition, t_line());
         if (first_pass)
             id->flags = flags;
         if (flags & F_OWN)
@@ -123,7 +123,7 @@ static bool array_identifiers(std::vector<ident *> &seg, int flags)
             error("too many identifiers in array segment");
             seg.clear();
         }
-        ident *id = look_up(t_image(), 1, t_line());
+        ident *id = look_up(t_image(), Declare::Definition, t_line());
         if (first_pass)
             id->flags = flags;
         seg.push_back(id);
@@ -247,7 +247,7 @@ static code *switch_declaration()
         skip_to_semicolon();
         return new_code();
     }
-    ident *id = look_up(t_image(), 1, t_line());
+    ident *id = look_up(t_image(), Declare::Definition, t_line());
     if (first_pass)
         id->flags = F_SWITCH;
     get_token();

@@ -85,7 +85,7 @@ static void resolve_standard_identifiers()
             id->dim = s.dim;
             free_code(enter_block(id, 1));
             for (int i = 0; i < s.dim && s.params[i].name; i++) {
-                ident *p = look_up(s.params[i].name, 0, 0);
+                ident *p = look_up(s.params[i].name, Declare::Reference, 0);
                 p->ref_line = 1;
                 p->decl_line = 1;
                 p->flags = s.params[i].flags;
@@ -204,7 +204,7 @@ template <class F> static void parameter_list(F record, const char *missing_semi
             break;
         }
         if (first_pass) {
-            ident *p = look_up(t_image(), 0, t_line());
+            ident *p = look_up(t_image(), Declare::Reference, t_line());
             if (p->flags == 0)
                 error("identifier `%s' missing from formal parameter list", p->name);
             record(p);
@@ -249,7 +249,7 @@ static void specification()
 static void main_program()
 {
     ensure(current->seqn == 0);
-    ident *id = look_up("main_program", 1, t_line());
+    ident *id = look_up("main_program", Declare::Definition, t_line());
     if (first_pass) {
         id->flags = F_PROC;
         id->dim = 0;
@@ -272,7 +272,7 @@ static int formal_parameter_part(const ident *proc)
                 break;
             }
             if (first_pass) {
-                ident *p = look_up(t_image(), 0, t_line());
+                ident *p = look_up(t_image(), Declare::Reference, t_line());
                 if (p->flags & F_BYNAME)
                     error("formal parameter `%s' repeated in formal parameter list", p->name);
                 p->flags = F_BYNAME;
@@ -323,12 +323,12 @@ void procedure_declaration(int flags)
     }
     ident *id;
     if (t_code() == T_IDENT) {
-        id = look_up(t_image(), 1, t_line());
+        id = look_up(t_image(), Declare::Definition, t_line());
         get_token();
     } else {
         std::string name = "p_" + std::to_string(t_line());
         error("missing procedure identifier after `procedure'; dummy identifier `%s' used", name.c_str());
-        id = look_up(name.c_str(), 1, t_line());
+        id = look_up(name.c_str(), Declare::Definition, t_line());
     }
     if (first_pass)
         id->flags = flags;
@@ -537,7 +537,7 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
     line_mark(head, proc->decl_line);
     if (in_line)
         append(head, "ALG_INLINE ");
-    catenate(head, prototype(const_cast<ident *>(proc), 0, value_entry));
+    catenate(head, prototype(const_cast<ident *>(proc), Heading::Definition, value_entry));
     catenate(head, f);
     emit(head);
 }

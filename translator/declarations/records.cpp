@@ -62,8 +62,9 @@ bool is_value_scalar(const ident *formal)
 }
 
 // The heading of the function of a procedure, or of its value entry.
-static code *heading(ident *id, int is_decl, bool value_entry)
+static code *heading(ident *id, Heading kind, bool value_entry)
 {
+    bool is_decl = kind == Heading::Declaration;
     code *c = new_code();
     block *b = find_proc_block(id);
     bool local = id->block->seqn != 0;
@@ -109,13 +110,13 @@ static code *heading(ident *id, int is_decl, bool value_entry)
     return c;
 }
 
-code *prototype(ident *id, int is_decl, bool value_entry)
+code *prototype(ident *id, Heading kind, bool value_entry)
 {
     if (!second_pass || is_pseudo(id))
         return new_code();
-    code *c = heading(id, is_decl, value_entry);
-    if (is_decl && has_value_entry(id))
-        catenate(c, heading(id, is_decl, true));
+    code *c = heading(id, kind, value_entry);
+    if (kind == Heading::Declaration && has_value_entry(id))
+        catenate(c, heading(id, kind, true));
     return c;
 }
 

@@ -321,7 +321,7 @@ int run(int argc, char **argv)
     file_head();
     for (decl::block *b = decl::first_block; b; b = b->next)
         if (b->proc)
-            emit(decl::prototype(b->proc, 1));
+            emit(decl::prototype(b->proc, decl::Heading::Declaration));
     emit(decl::forward_declarations());
     decl::number_label_cases();
     emit(decl::dsa_structs());

@@ -47,7 +47,7 @@ static decl::ident *use_name()
 {
     if (!first_pass)
         return nullptr;
-    return decl::look_up(t_image(), 0, t_line());
+    return decl::look_up(t_image(), decl::Declare::Reference, t_line());
 }
 
 static node *primary();

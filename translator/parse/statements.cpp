@@ -36,7 +36,7 @@ static void left_parts(node *assignment)
         d->at_first = line_num;
         d->image = t_image();
         if (first_pass)
-            decl::look_up(t_image(), 0, t_line());
+            decl::look_up(t_image(), decl::Declare::Reference, t_line());
         get_token();
         get_token();
         d->at_last = line_num;
@@ -71,7 +71,7 @@ node *go_to()
             label->at_first = label->at_middle = line_num;
             label->image = t_image();
             if (first_pass)
-                decl::look_up(t_image(), 0, t_line());
+                decl::look_up(t_image(), decl::Declare::Reference, t_line());
             get_token();
             label->at_last = line_num;
             r->a = label;

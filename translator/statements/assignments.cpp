@@ -172,7 +172,7 @@ int left_parts(assignment_parts &a, const node *asg, size_t i, bool *is_left_par
     if (d->kind != tree::N_DEST_NAME)
         return expression_part(a, asg, i, is_left_part);
     at(d->at_first);
-    ident *id = look_up(d->image.c_str(), 0, d->line);
+    ident *id = look_up(d->image.c_str(), Declare::Reference, d->line);
     check_destination(id);
     bool rest;
     int t = left_parts(a, asg, i + 1, &rest);

@@ -320,7 +320,7 @@ static code *emit_actual(const node *n, const ident *formal, value_actual *value
     bool lone = n->lone;
     if (lone && n->kind == tree::N_NAME) {
         at(n->at_first);
-        const ident *id = look_up(n->image.c_str(), 0, n->line);
+        const ident *id = look_up(n->image.c_str(), Declare::Reference, n->line);
         if (identifier_argument(r, id, formal))
             return r;
     }
@@ -427,12 +427,11 @@ static int actual_parameter_list(code *r, const node *call, const ident *id, boo
 
 // function designator, procedure statement:
 //   procedure identifier [ ( actual parameter { parameter delimiter actual parameter } ) ]
-// A statement (stmt) may call a typeless procedure.
-expr *emit_call(const node *call, int stmt)
+expr *emit_call(const node *call, Call where)
 {
     expr *r = new_code();
     at(call->at_middle);
-    ident *id = look_up(call->image.c_str(), 0, call->line);
+    ident *id = look_up(call->image.c_str(), Declare::Reference, call->line);
     int L = ident_level(id), s = id->block->seqn;
     int type = type_of(id->flags);
     if (!(id->flags & F_PROC))
@@ -441,7 +440,7 @@ expr *emit_call(const node *call, int stmt)
     r->type = type;
     if (is_pseudo(id))
         error("invalid use of pseudo procedure `%s' in function designator", id->name);
-    else if ((id->flags & F_PROC) && stmt == 0 && type == 0)
+    else if ((id->flags & F_PROC) && where == Call::Designator && type == 0)
         error("invalid use of typeless procedure `%s' in function designator", id->name);
     bool list = call->kind == tree::N_CALL && call->called;
     bool value_entry = list && has_value_entry(id);
@@ -487,7 +486,7 @@ expr *emit_call(const node *call, int stmt)
 
 // A procedure statement or, from a statement, a function designator whose
 // value is not used: read at the current token, then written.
-expr *procedure_call(int stmt)
+expr *procedure_call(Call where)
 {
     node *n = parse::procedure_call();
     if (first_pass) {
@@ -495,7 +494,7 @@ expr *procedure_call(int stmt)
         return new_code();
     }
     int line = line_num;
-    expr *r = emit_call(n, stmt);
+    expr *r = emit_call(n, where);
     line_num = line;
     tree::free_tree(n);
     return r;

@@ -213,7 +213,7 @@ static void declare_step_variables()
         int flags;
     } teta[] = {{"teta_r", F_REAL}, {"teta_i", F_INT}};
     for (const auto &t : teta) {
-        ident *id = look_up(t.name, 0, 0);
+        ident *id = look_up(t.name, Declare::Reference, 0);
         if (id->decl_line == 0)
             id->decl_line = t_line();
         id->flags = t.flags;
@@ -351,7 +351,7 @@ static void step_element(pieces &p, const ident *V)
     if (second_pass) {
         if (!arithmetic(B))
             error("expression following `step' is not of arithmetic type");
-        teta = look_up(B->type == F_INT ? "teta_i" : "teta_r", 0, 0);
+        teta = look_up(B->type == F_INT ? "teta_i" : "teta_r", Declare::Reference, 0);
         ensure(teta != NULL && teta->block == current);
         if (B->constant) {
             if (optimize && B->value != 0)
@@ -416,12 +416,12 @@ static ident *controlled_variable()
 {
     ident *V;
     if (t_code() == T_IDENT) {
-        V = look_up(t_image(), 0, t_line());
+        V = look_up(t_image(), Declare::Reference, t_line());
         get_token();
     } else {
         std::string name = "i_" + std::to_string(t_line());
         error("missing controlled variable identifier after `for'; dummy identifier `%s' used", name.c_str());
-        V = look_up(name.c_str(), 1, t_line());
+        V = look_up(name.c_str(), Declare::Definition, t_line());
         if (first_pass) {
             V->decl_line = V->ref_line = t_line();
             V->flags = F_REAL;

@@ -69,7 +69,7 @@ static void print_argument(code *r)
         lone_ident = next_delim(S_COMMA) || next_delim(S_RIGHT);
     }
     if (lone_ident) {
-        const ident *id = look_up(t_image(), 0, t_line());
+        const ident *id = look_up(t_image(), Declare::Reference, t_line());
         std::string name = id->name;
         if (id->flags & (F_ARRAY | F_STRING)) {
             code *p = actual_parameter(nullptr);

@@ -40,7 +40,7 @@ code *labels()
         if (!next_delim(S_COLON))
             break;
         if (t_code() == T_IDENT) {
-            ident *id = look_up(t_image(), 1, t_line());
+            ident *id = look_up(t_image(), Declare::Definition, t_line());
             if (first_pass)
                 id->flags = F_LABEL;
             append(r, "%s_%d:\n", id->name, id->block->seqn);
@@ -76,7 +76,7 @@ static code *goto_statement()
     code *r = nullptr;
     if (g->lone) {
         at(d->at_first);
-        const ident *id = look_up(d->image.c_str(), 0, d->line);
+        const ident *id = look_up(d->image.c_str(), Declare::Reference, d->line);
         if (!(id->flags & F_LABEL))
             error("invalid use identifier `%s' as a label in go to statement", id->name);
         if (id->flags == F_LABEL && id->block == current) {
@@ -144,10 +144,10 @@ code *statement()
         if (next_delim(S_ASSIGN) || next_delim(S_BEGSUB))
             r = assignment();
         else if (next_delim(S_LEFT) || next_delim(S_SEMICOLON) || next_delim(S_ELSE) || next_delim(S_END)) {
-            if (second_pass && is_pseudo(look_up(t_image(), 0, t_line())))
+            if (second_pass && is_pseudo(look_up(t_image(), Declare::Reference, t_line())))
                 r = pseudo_procedure();
             else {
-                r = procedure_call(1);
+                r = procedure_call(Call::Statement);
                 prepend(r, "      ");
                 append(r, ";\n");
             }

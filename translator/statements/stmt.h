@@ -51,8 +51,10 @@ code *store_variable(const ident *id, expr *e);
 expr *emit_variable(const tree::node *n);
 
 // calls
-expr *procedure_call(int stmt);
-expr *emit_call(const tree::node *n, int stmt);
+// Where a call stands: a statement may call a typeless procedure.
+enum class Call { Designator, Statement };
+expr *procedure_call(Call where);
+expr *emit_call(const tree::node *n, Call where);
 // A plain actual parameter for a simple formal by value, evaluated by the
 // caller of a value entry: its text, its line, and whether its thunk would
 // have recorded that line in the caller's record.

@@ -200,14 +200,14 @@ static expr *switch_designator(const node *v, ident *swit)
 expr *emit_variable(const node *n)
 {
     at(n->at_first);
-    ident *id = look_up(n->image.c_str(), 0, n->line);
+    ident *id = look_up(n->image.c_str(), Declare::Reference, n->line);
     if (n->kind == tree::N_SUBSCRIPTED) {
         if (id->flags & F_SWITCH)
             return switch_designator(n, id);
         return subscripted_variable(n, id);
     }
     if (n->kind == tree::N_CALL || (id->flags & F_PROC))
-        return emit_call(n, 0);
+        return emit_call(n, Call::Designator);
     return simple_variable(n, id);
 }
 
