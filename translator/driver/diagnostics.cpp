@@ -49,8 +49,19 @@ void warning(const char *fmt, ...)
     va_end(ap);
 }
 
+// The file of a check is named from the translator's folder on
+// (statements/calls.cpp), wherever the sources were built.
+static const char *source_name(const char *file)
+{
+    const char *name = file;
+    for (const char *p = file; (p = std::strstr(p, "translator/")); p++)
+        name = p + std::strlen("translator/");
+    return name;
+}
+
 void internal_error(const char *text, const char *file, int line)
 {
+    file = source_name(file);
     std::fprintf(stderr, "Internal translator error: %s, file %s, line %d\n", text, file, line);
     std::fprintf(stderr, "Please report this problem, with the input that caused it, to <algol60-bugs@example.org>.\n");
     std::exit(1);

@@ -32,11 +32,12 @@ void warning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void internal_error(const char *text, const char *file, int line);
 
 // A check that a correct translator never fails: ensure(cond) reports the
-// text of cond and its place; ensure(cond, "text") reports the text given,
-// where the message must read otherwise than the C++ spelling.
+// text of cond and its place (the translator's source file and line);
+// ensure(cond, "text") reports the text given, where the message must read
+// otherwise than the C++ spelling.
 #define ensure(cond, ...) \
     ((cond) ? (void)0     \
-            : driver::internal_error(driver::check_text(#cond __VA_OPT__(, ) __VA_ARGS__), "olpran", __LINE__))
+            : driver::internal_error(driver::check_text(#cond __VA_OPT__(, ) __VA_ARGS__), __FILE__, __LINE__))
 inline const char *check_text(const char *cond) { return cond; }
 inline const char *check_text(const char *, const char *text) { return text; }
 
