@@ -174,6 +174,13 @@ struct function_names {
 };
 function_names names_in_function(const code *text, const block *P, bool value_entry = false, bool lean = false);
 
+// make_function: one C function of the translation, handed to the driver:
+// the #line mark of Algol line `line' (with -g), its heading up to the
+// declarations of its body (`head'), the names of its variables
+// (names.define), the body, the text that ends it up to its `}' (`closing'),
+// and the names taken back after it (names.undefine).
+void make_function(int line, code *head, const function_names &names, code *body, code *closing);
+
 // Recursion guard of the parser: deeply nested input ends the translation
 // with a message instead of exhausting the translator's stack.
 struct nesting {

@@ -259,11 +259,10 @@ static code *switch_declaration()
     functions_made++;
     stmt::loop_barrier function;
     int outer_line = forget_line(); // a new function
-    code *f = new_code();
-    line_mark(f, id->decl_line);
-    append(f, "static struct label %s_%d(int kase)\n", id->name, id->block->seqn);
-    append(f, "{     /* switch declaration at line %d */\n", id->decl_line);
-    dsa_pointers(f);
+    code *head = new_code();
+    append(head, "static struct label %s_%d(int kase)\n", id->name, id->block->seqn);
+    append(head, "{     /* switch declaration at line %d */\n", id->decl_line);
+    dsa_pointers(head);
     code *cases = line_marker(id->decl_line);
     append(cases, "      switch (kase)\n");
     for (int k = 1;; k++) {
@@ -281,16 +280,12 @@ static code *switch_declaration()
         get_token();
     }
     hold_line(outer_line);
-    function_names names = names_in_function(cases, nullptr);
-    catenate(f, names.define);
-    catenate(f, cases);
-    append(f, "         default: fault(\"switch designator undefined\");\n");
-    append(f, "      }\n");
-    append(f, "      return make_label(NULL, 0);\n");
-    append(f, "}\n");
-    catenate(f, names.undefine);
-    append(f, "\n");
-    emit(f);
+    code *closing = new_code();
+    append(closing, "         default: fault(\"switch designator undefined\");\n");
+    append(closing, "      }\n");
+    append(closing, "      return make_label(NULL, 0);\n");
+    append(closing, "}\n");
+    make_function(id->decl_line, head, names_in_function(cases, nullptr), cases, closing);
     end_declaration("missing semicolon after switch declaration");
     return new_code();
 }

@@ -528,18 +528,14 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
     std::string result = lean ? "r_" + std::string(proc->name) + "_" + std::to_string(proc->block->seqn) : "my_dsa.retval";
     if (lean)
         append(f, "      struct desc %s = {0};\n", result.c_str());
-    catenate(f, names.define);
-    catenate(f, body);
-    epilogue(f, proc, result.c_str(), value_entry);
-    catenate(f, names.undefine);
-    append(f, "\n");
+    code *closing = new_code();
+    epilogue(closing, proc, result.c_str(), value_entry);
     code *head = new_code();
-    line_mark(head, proc->decl_line);
     if (in_line)
         append(head, "ALG_INLINE ");
     catenate(head, prototype(const_cast<ident *>(proc), Heading::Definition, value_entry));
     catenate(head, f);
-    emit(head);
+    make_function(proc->decl_line, head, names, body, closing);
 }
 
 void procedure_body(ident *proc, code *entry, int is_main)

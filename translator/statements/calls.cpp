@@ -101,22 +101,24 @@ static void string_argument(code *r, const node *n)
 static int make_thunk(expr *e, int line, bool lone)
 {
     int n = ++thunk_count;
-    code *t = new_code();
-    line_mark(t, line);
-    append(t, "static struct desc _thunk_%d(void)\n", n);
-    append(t, "{     /* actual parameter at line %d */\n", line);
-    append(t, "      struct desc res;\n");
+    code *head = new_code();
+    append(head, "static struct desc _thunk_%d(void)\n", n);
+    append(head, "{     /* actual parameter at line %d */\n", line);
+    append(head, "      struct desc res;\n");
     function_names names = names_in_function(e, nullptr);
+    code *t = new_code();
     if (!lone) {
         functions_made++;
-        dsa_pointers(t);
-        catenate(t, names.define);
+        dsa_pointers(head);
         // with -O the location of a simple variable is found without a
         // fault that would need the line
         if (!(optimize && e->lval && e->plain))
             append(t, "      dsa_%d->line = %d;\n", current_level(), line);
-    } else
+    } else {
+        // a lone constant names no variable
         free_code(names.define);
+        names.define = new_code();
+    }
     append(t, "      res.lval = %d;\n", e->lval);
     const char *field = nullptr;
     if (e->type == F_REAL || e->type == F_INT || e->type == F_BOOL || e->type == F_LABEL) {
@@ -137,11 +139,10 @@ static int make_thunk(expr *e, int line, bool lone)
         append(t, ";\n");
     } else
         free_code(e);
-    append(t, "      return res;\n");
-    append(t, "}\n");
-    catenate(t, names.undefine);
-    append(t, "\n");
-    emit(t);
+    code *closing = new_code();
+    append(closing, "      return res;\n");
+    append(closing, "}\n");
+    make_function(line, head, names, t, closing);
     return n;
 }
 

@@ -497,19 +497,14 @@ static code *controlled_statement()
 static void sigma_function(int n, code *s, int line)
 {
     functions_made++;
-    code *f = new_code();
-    line_mark(f, line);
-    append(f, "static void _sigma_%d(void)\n", n);
-    append(f, "{     /* statement following 'do' at line %d */\n", line);
-    dsa_pointers(f);
-    function_names names = names_in_function(s, nullptr);
-    catenate(f, names.define);
-    catenate(f, s);
-    append(f, "      return;\n");
-    append(f, "}\n");
-    catenate(f, names.undefine);
-    append(f, "\n");
-    emit(f);
+    code *head = new_code();
+    append(head, "static void _sigma_%d(void)\n", n);
+    append(head, "{     /* statement following 'do' at line %d */\n", line);
+    dsa_pointers(head);
+    code *closing = new_code();
+    append(closing, "      return;\n");
+    append(closing, "}\n");
+    make_function(line, head, names_in_function(s, nullptr), s, closing);
 }
 
 // for statement: for variable := for list do statement
