@@ -19,72 +19,18 @@
 
 #include <cstdio>
 
+#include "common/basic_symbols.h"
+
 namespace tuvolk {
 
-// Symbol codes passed from the readers to put_sym. 0 to 30 and 32 to 56 are
-// the basic-symbol codes of the reference representation; S_CHAR and
-// S_UNQUOTE belong to the converter alone.
+// Symbol codes passed from the readers to put_sym: the basic symbols of the
+// reference representation (common/basic_symbols.h), and below them the
+// converter's own codes.
+using namespace algol;
 enum {
-    S_CHAR = -1, // a character copied as it is (white space, comment, string)
-    S_EOF = 0,
-    S_LETTER,
-    S_DIGIT,
-    S_PLUS,
-    S_MINUS,
-    S_TIMES,
-    S_SLASH,
-    S_INTDIV,
-    S_POWER,
-    S_LESS,
-    S_NOTGREATER,
-    S_EQUAL,
-    S_NOTLESS,
-    S_GREATER,
-    S_NOTEQUAL,
-    S_EQUIV,
-    S_IMPL,
-    S_OR,
-    S_AND,
-    S_NOT,
-    S_COMMA,
-    S_POINT,
-    S_TEN,
-    S_COLON,
-    S_SEMICOLON,
-    S_ASSIGN,
-    S_LEFT,
-    S_RIGHT,
-    S_BEGSUB,
-    S_ENDSUB,
-    S_QUOTE,   // the double quote that opens a string
-    S_UNQUOTE, // the double quote that closes it
-    S_ARRAY,
-    S_BEGIN,
-    S_BOOLEAN,
-    S_CODE,
-    S_COMMENT,
-    S_DO,
-    S_ELSE,
-    S_END,
-    S_FALSE,
-    S_FOR,
-    S_GOTO,
-    S_IF,
-    S_INTEGER,
-    S_LABEL,
-    S_OWN,
-    S_PROCEDURE,
-    S_REAL,
-    S_STEP,
-    S_STRING,
-    S_SWITCH,
-    S_THEN,
-    S_TRUE,
-    S_UNTIL,
-    S_VALUE,
-    S_WHILE
+    S_CHAR = -1,    // a character copied as it is (white space, comment, string)
+    S_UNQUOTE = -2, // the double quote that closes a string (S_QUOTE opens it)
 };
-static_assert(S_QUOTE == 30 && S_UNQUOTE == 31 && S_ARRAY == 32 && S_WHILE == 56);
 
 // The value of c once the input is exhausted (the byte value of Ctrl-Z). An
 // input byte 0x1A is a control character and is replaced by get_char, so the

@@ -23,33 +23,21 @@ static bool continued;
 // or digit: the keyword would otherwise join an identifier or number.
 static const char alnum[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-// The text of each symbol in program text, and the last characters written
-// after which it needs a blank so as not to read as another symbol: "* *" is
-// no power, "< =" no "<=", "- >" no "->" and "= =" no "==".
-static const struct {
-    const char *text;
-    const char *blank_after;
-} form[] = {
-    {nullptr, ""}, // S_EOF
-    {nullptr, ""}, // S_LETTER
-    {nullptr, ""}, // S_DIGIT
-    {"+", ""},          {"-", ""},        {"*", "*"},         {"/", ""},
-    {"%", ""},          {"^", ""},        {"<", ""},          {"<=", ""},
-    {"=", "<=>!:"},     {">=", "-"},      {">", "-"},         {"!=", ""},
-    {"==", "<=>!:"},    {"->", ""},       {"|", ""},          {"&", ""},
-    {"!", ""},          {",", ""},        {".", ""},          {"#", ""},
-    {":", ""},          {";", ""},        {":=", ""},         {"(", ""},
-    {")", ""},          {"[", ""},        {"]", ""},          {"\"", "\""}, // S_QUOTE: two strings in a row stay two
-    {nullptr, ""},                                                          // S_UNQUOTE, written in strings only
-    {"array", alnum},   {"begin", alnum}, {"Boolean", alnum}, {"code", alnum},
-    {"comment", alnum}, {"do", alnum},    {"else", alnum},    {"end", alnum},
-    {"false", alnum},   {"for", alnum},   {"go to", alnum},   {"if", alnum},
-    {"integer", alnum}, {"label", alnum}, {"own", alnum},     {"procedure", alnum},
-    {"real", alnum},    {"step", alnum},  {"string", alnum},  {"switch", alnum},
-    {"then", alnum},    {"true", alnum},  {"until", alnum},   {"value", alnum},
-    {"while", alnum},
+// Each symbol is written in program text with its standard spelling
+// (algol::spelling). After some last characters written it needs a blank so
+// as not to read as another symbol: "* *" is no power, "< =" no "<=", "- >"
+// no "->" and "= =" no "==".
+static const char *const blank_after[] = {
+    "",    "",      "",    "",    "",    "*",     "",    "",    "",    "",    // S_EOF to S_LESS
+    "",    "<=>!:", "-",   "-",   "",    "<=>!:", "",    "",    "",    "",    // S_NOTGREATER to S_NOT
+    "",    "",      "",    "",    "",    "",      "",    "",    "",    "",    // S_COMMA to S_ENDSUB
+    "\"",                                                                     // S_QUOTE: two strings in a row stay two
+    "",                                                                       // 31, no symbol
+    alnum, alnum,   alnum, alnum, alnum, alnum,   alnum, alnum, alnum, alnum, // S_ARRAY to S_FOR
+    alnum, alnum,   alnum, alnum, alnum, alnum,   alnum, alnum, alnum, alnum, // S_GOTO to S_SWITCH
+    alnum, alnum,   alnum, alnum, alnum,                                      // S_THEN to S_WHILE
 };
-static_assert(std::size(form) == S_WHILE + 1);
+static_assert(std::size(blank_after) == std::size(spelling));
 
 static void put_char(int ch)
 {
@@ -163,11 +151,11 @@ static void program_text(int sym, int ch)
         add_to_identifier(ch);
         break;
     default:
-        if (sym < S_PLUS || sym > S_WHILE || sym == S_UNQUOTE)
+        if (sym < S_PLUS || sym > S_WHILE || sym == S_UNASSIGNED)
             UNREACHABLE("sym != sym");
-        if (last_char != 0 && strchr(form[sym].blank_after, last_char))
+        if (last_char != 0 && strchr(blank_after[sym], last_char))
             put_str(" ");
-        put_str(form[sym].text);
+        put_str(spelling[sym]);
         if (sym == S_COMMENT)
             status = 1;
         if (sym == S_QUOTE)
@@ -187,7 +175,7 @@ void put_sym(int sym, int ch)
             if (status == 1)
                 CHECK_AS(ch != ';', "c != ';'");
             put_char(ch);
-        } else if (sym == (status == 1 ? S_SEMICOLON : S_UNQUOTE)) {
+        } else if (status == 1 ? sym == S_SEMICOLON : sym == S_UNQUOTE) {
             put_str(status == 1 ? ";" : "\"");
             status = 0;
         } else {

@@ -163,7 +163,23 @@ const cli_case representation_cases[] = {
      1,
      "",
      message("(stdin):2: ", classic_message)},
+    // Labels before the first symbol are passed over, and a carriage return
+    // alone ends a line, as in every other message.
+    {"LabelBeforeReference",
+     {},
+     "L: begin real x; x := 1 end\n",
+     1,
+     "",
+     message("(stdin):1: ", reference_message, "begin")},
+    {"LabelBeforeClassicAsFree", {"-f"}, "L1 : L2:\n'BEGIN' X 'END'", 1, "", message("(stdin):2: ", classic_message)},
+    {"CarriageReturnLines", {"-m"}, "\r\r'BEGIN' 'REAL' X; 'END'\r", 1, "", message("(stdin):3: ", classic_message)},
     // Not plainly another representation: converted as asked.
+    {"FreeWithEndInString",
+     {"-f"},
+     "'begin' outstring(1, \"'end'\") end",
+     0,
+     "begin outstring(1, \"'end'\") end\n",
+     ""},
     {"LabelBeforeClassic", {}, "begin: 'begin' 'end'", 0, "begi n :begin end\n", ""},
     {"FreeWithApostropheWords", {"-f"}, "'begin' x end", 0, "begin x end\n", ""},
     {"PublicationWithoutUnderlines", {"-u"}, "x := a × b", 0, "x := a * b\n", ""},

@@ -4,69 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "common/basic_symbols.h"
+
 namespace scanner {
 
-// Basic symbols; delimiter tokens carry the same codes.
-enum {
-    S_EOF,
-    S_LETTER,
-    S_DIGIT,
-    S_PLUS,
-    S_MINUS,
-    S_TIMES,
-    S_SLASH,
-    S_INTDIV,
-    S_POWER,
-    S_LESS,
-    S_NOTGREATER,
-    S_EQUAL,
-    S_NOTLESS,
-    S_GREATER,
-    S_NOTEQUAL,
-    S_EQUIV,
-    S_IMPL,
-    S_OR,
-    S_AND,
-    S_NOT,
-    S_COMMA,
-    S_POINT,
-    S_TEN,
-    S_COLON,
-    S_SEMICOLON,
-    S_ASSIGN,
-    S_LEFT,
-    S_RIGHT,
-    S_BEGSUB,
-    S_ENDSUB,
-    S_QUOTE,
-    S_UNUSED_31,
-    S_ARRAY,
-    S_BEGIN,
-    S_BOOLEAN,
-    S_CODE,
-    S_COMMENT,
-    S_DO,
-    S_ELSE,
-    S_END,
-    S_FALSE,
-    S_FOR,
-    S_GOTO,
-    S_IF,
-    S_INTEGER,
-    S_LABEL,
-    S_OWN,
-    S_PROCEDURE,
-    S_REAL,
-    S_STEP,
-    S_STRING,
-    S_SWITCH,
-    S_THEN,
-    S_TRUE,
-    S_UNTIL,
-    S_VALUE,
-    S_WHILE
-};
-static_assert(S_ARRAY == 32 && S_WHILE == 56);
+// Basic symbols (common/basic_symbols.h); delimiter tokens carry the same
+// codes.
+using namespace algol;
 
 // Token codes.
 enum { T_UNDEF, T_IDENT, T_INT, T_REAL, T_FALSE, T_TRUE, T_STRING, T_DELIM };

@@ -12,20 +12,17 @@ using namespace driver;
 struct token token[3];
 int image_cap = 100;
 
-static const char *const images[] = {
-    "eof",    "?",      "?",     "+",     "-",       "*",     "/",       "%",         "^",    "<",
-    "<=",     "=",      ">=",    ">",     "!=",      "==",    "->",      "|",         "&",    "!",
-    ",",      ".",      "#",     ":",     ";",       ":=",    "(",       ")",         "[",    "]",
-    "\"",     "?",      "array", "begin", "Boolean", "code",  "comment", "do",        "else", "end",
-    "false",  "for",    "go to", "if",    "integer", "label", "own",     "procedure", "real", "step",
-    "string", "switch", "then",  "true",  "until",   "value", "while",
-};
-static_assert(std::size(images) == S_WHILE + 1);
-
 static const char *const listing_words[] = {"???", "ident", "int", "real", "false", "true", "string", "delim"};
 static_assert(std::size(listing_words) == T_DELIM + 1);
 
-const char *delim_image(int s) { return s >= 0 && s <= S_WHILE ? images[s] : "?"; }
+// A delimiter token's image is the symbol's spelling; the end of the input
+// shows as "eof", and the codes that no delimiter has as "?".
+const char *delim_image(int s)
+{
+    if (s == S_EOF)
+        return "eof";
+    return s > S_EOF && s <= S_WHILE && spelling[s] ? spelling[s] : "?";
+}
 
 static void set_image(int k, const char *text)
 {
@@ -250,10 +247,10 @@ static bool scan(int k)
         read_symbol();
         return true;
     }
-    ensure(sym >= 0 && sym <= S_WHILE && sym != S_COMMENT && sym != S_UNUSED_31, "symbol != symbol");
+    ensure(sym >= 0 && sym <= S_WHILE && sym != S_COMMENT && sym != S_UNASSIGNED, "symbol != symbol");
     t.code = T_DELIM;
     t.delim = sym;
-    set_image(k, images[sym]);
+    set_image(k, delim_image(sym));
     read_symbol();
     return true;
 }
