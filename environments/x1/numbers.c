@@ -143,10 +143,17 @@ ABSFIXT_0(struct arg n, struct arg m, struct arg x) {
     return x1_result(0);
 }
 
+/* FLOT(n, m, x), and the X1's FLOT(n, x), which is FLOT(n, 2, x): olpran
+   --x1 passes it as FLOT(n, x) with the third parameter absent. */
 struct desc
 FLOT_0(struct arg n, struct arg m, struct arg x) {
-    int nv = x1_int(n), mv = x1_int(m);
-    x1_flot(nv, mv, x1_real(x));
+    if (x.arg1 == NULL) {
+        int nv = x1_int(n);
+        x1_flot(nv, 2, x1_real(m));
+    } else {
+        int nv = x1_int(n), mv = x1_int(m);
+        x1_flot(nv, mv, x1_real(x));
+    }
     return x1_result(0);
 }
 

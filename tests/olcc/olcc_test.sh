@@ -59,7 +59,7 @@ case $group in
 cli)
   check 0 "*" "$olcc" --help
   head -n 1 out | grep -q '^Usage: .*olcc \[options\.\.\.\] file\.\.\.' || fail "help: usage line"
-  for opt in -- -c -S -o -r -f -m -u -i -e --env -g -O --linewidth -w -v; do
+  for opt in -- - -c -S -o -r -f -m -u -i -e --env -g -O --linewidth -w -v -###; do
     grep -qe "^   $opt" out || fail "help does not explain $opt"
   done
   check 0 "*" "$olcc" -v
@@ -68,7 +68,7 @@ cli)
   check 1 "" "$olcc" -x -h
   err_has "olcc: invalid option \`-x'; try $olcc --help"
   check 0 "*" "$olcc" hello.alg -h
-  for bad in -d - --run=x -cS; do
+  for bad in -d --run=x -cS; do
     check 1 "" "$olcc" "$bad" hello.alg
     err_has "olcc: invalid option \`$bad'"
   done
@@ -146,13 +146,13 @@ build)
   [ -f other.o ] || fail "-c -o other.o: no object file"
   check 0 "" "$olcc" -o linked other.o
   check 0 "42 " ./linked
-  # -S keeps the generated C code beside the build; it compiles on its own.
-  check 0 "" "$olcc" -S -o kept hello.alg
+  # --keep-c keeps the generated C code beside the build; it compiles on its own.
+  check 0 "" "$olcc" --keep-c -o kept hello.alg
   grep -q '#include "algol.h"' hello.c || fail "-S: hello.c is not the translation"
   check 0 "42 " ./kept
   # The optimizing translation is the default; --literal gives the other.
   grep -q 'outinteger_0_v' hello.c || fail "default translation is not olpran -O"
-  check 0 "" "$olcc" -S --literal -o kept hello.alg
+  check 0 "" "$olcc" --keep-c --literal -o kept hello.alg
   ! grep -q 'outinteger_0_v' hello.c || fail "--literal: hello.c is the optimizing translation"
   check 0 "42 " ./kept
   check 0 "" "$olcc" -o again hello.c
@@ -225,8 +225,8 @@ run)
   ${CC:-cc} ${CFLAGS:-} -I"$bin/../include" -c -o lib/twice.o twice.c && ar rc lib/libtwice.a lib/twice.o \
     || fail "cannot make lib/libtwice.a"
   check 0 "42 " "$olcc" -Llib -ltwice -r twice.alg
-  check 0 "42 " "$olcc" -S -r hello.alg
-  [ -f hello.c ] || fail "-S -r did not keep hello.c"
+  check 0 "42 " "$olcc" --keep-c -r hello.alg
+  [ -f hello.c ] || fail "--keep-c -r did not keep hello.c"
   ;;
 
 convert)
@@ -240,8 +240,8 @@ convert)
   check 1 "" "$olcc" -f -i -r hello.free
   check 0 "100 1 " "$olcc" --old-sc --old-ten -r old.a60
   check 1 "" "$olcc" --old-ten -r old.a60
-  check 0 "" "$olcc" -S -c -m -i hello.free
-  [ -f hello.c ] && [ -f hello.o ] || fail "-S -c on a free file: hello.c or hello.o missing"
+  check 0 "" "$olcc" --keep-c -c -m -i hello.free
+  [ -f hello.c ] && [ -f hello.o ] || fail "--keep-c -c on a free file: hello.c or hello.o missing"
   ;;
 
 env)
@@ -292,6 +292,29 @@ env)
   rm -r inst/share
   check 1 "" inst/bin/olcc --env demo envown.alg
   err_has "olcc: unknown environment \`demo'; no environments are bundled"
+  # A bundled environment comes as its archive, built with the system, so
+  # that a build compiles the program alone; without the archive its
+  # sources are compiled.
+  tree inst2 && cp "$bin/../lib/libalgol.a" inst2/lib/
+  mkdir -p inst2/lib/algol60 inst2/share/algol60/environments
+  cp "$bin/../lib/algol60/x1.a" inst2/lib/algol60/
+  cp -R "$bin/../share/algol60/environments/x1" inst2/share/algol60/environments/
+  printf 'begin integer i, j;\n  print(SUM(i, 1, 10, SUM(j, 1, 10, i + j)))\nend\n' > sum.alg
+  check 0 "1100" inst2/bin/olcc -v --env x1 -r sum.alg
+  [ "$(grep -c ' -c -o ' err)" = 1 ] || { fail "--env x1 compiled more than the program"; show; }
+  err_has "inst2/bin/../lib/algol60/x1.a -lalgol"
+  rm inst2/lib/algol60/x1.a
+  check 0 "1100" inst2/bin/olcc -v --env x1 -r sum.alg
+  [ "$(grep -c ' -c -o ' err)" -gt 1 ] || { fail "--env x1 without its archive: sources not compiled"; show; }
+  # A message about one of the environment's procedures names its
+  # declaration, not the program's first line, to which it is joined.
+  printf 'begin\n  SPACE(1, 2)\nend\n' > badcall.alg
+  check 1 "" "$olcc" --env x1 badcall.alg
+  err_has "conflicts with declaration of procedure \`SPACE' beginning at line 2 of \`"
+  err_has "/environments/x1/declarations.alg'"
+  printf 'begin\n  FLOT(1, 2, 3, 4)\nend\n' > badcall.alg
+  check 1 "" "$olcc" --env x1 badcall.alg
+  err_has "procedure \`FLOT' beginning at line 9 of \`"
   # Faults of the folder and of the command line.
   mkdir empty dirdecl dirdecl/declarations.alg
   while IFS='|' read -r dir message; do
@@ -370,13 +393,24 @@ gdb)
   # -g: the C code leads back to the Algol lines of the file as given, also
   # a converted one, and the program is built for the debugger.
   cc_log
-  check 0 "" env CC="$PWD/logcc" "$olcc" -g -S -c steps.alg hello.a60
+  check 0 "" env CC="$PWD/logcc" "$olcc" -g --keep-c -c steps.alg hello.a60
   grep -q '^#line 4 "steps.alg"$' steps.c || fail "-g: no #line for steps.alg"
   grep -q '^#line 1 "hello.a60"$' hello.c || fail "-g: no #line for hello.a60"
   [ "$(grep -c -e ' -g ' cc.log)" = 2 ] || fail "-g did not reach cc: $(cat cc.log)"
   rm -f cc.log
   check 0 "" env -u CFLAGS CC="$PWD/logcc" "$olcc" -g -c steps.alg
   ! grep -q -e '-O2' cc.log || fail "-g without CFLAGS still optimizes: $(cat cc.log)"
+  # Without -g, olpran still writes #line and the C compiler line tables,
+  # from which a fault report finds its lines.
+  rm -f cc.log
+  check 0 "" env CC="$PWD/logcc" "$olcc" --keep-c -c steps.alg twice.c
+  grep -q '^#line 4 "steps.alg"$' steps.c || fail "no #line without -g"
+  [ "$(grep -c -e ' -g1 ' cc.log)" = 1 ] || fail "-g1 not for the translated code alone: $(cat cc.log)"
+  # With -g the debugger's Algol support is linked, where the system has it.
+  check 0 "" "$olcc" -v -g -o dbg steps.alg
+  if [ -f "$bin/../lib/algol60-gdb.o" ]; then err_has "/algol60-gdb.o"; fi
+  check 0 "" "$olcc" -v -o dbg steps.alg
+  err_lacks "algol60-gdb.o"
   if ! command -v gdb > /dev/null 2>&1; then
     echo "gdb not found: the debugging session is not tried"
   else
@@ -434,9 +468,9 @@ robust)
   # After --, every argument is a file, and one that begins with - reaches
   # no tool as an option.
   cp hello.alg ./-h.alg && cp hello.a60 ./-h.a60 && cp twice.c ./-t.c
-  check 0 "" "$olcc" -S -o dash -- -h.alg -t.c
+  check 0 "" "$olcc" --keep-c -o dash -- -h.alg -t.c
   check 0 "42 " ./dash
-  [ -f ./-h.c ] || fail "-S did not keep -h.c"
+  [ -f ./-h.c ] || fail "--keep-c did not keep -h.c"
   check 0 "42 " "$olcc" --env ./myenv -r -h.a60
   check 1 "" "$olcc" -- -c
   err_has "olcc: unable to open input file \`-c'"
@@ -447,12 +481,12 @@ robust)
   err_has "olcc: unable to write output file \`hello.alg/p' - Not a directory"
   check 1 "" env TMPDIR="$PWD/nosuch" "$olcc" hello.alg
   err_has "olcc: unable to create a temporary folder in \`$PWD/nosuch' - No such file or directory; set TMPDIR"
-  # The hint after a failed compilation says where -S keeps the C code.
+  # The hint after a failed compilation says where -S writes the C code.
   check 1 "" env CC=false "$olcc" hello.alg
-  err_has "olcc: C compiler \`false' failed on the C code translated from \`hello.alg' (option -S keeps that code in \`hello.c')"
+  err_has "olcc: C compiler \`false' failed on the C code translated from \`hello.alg' (option -S writes that code to \`hello.c')"
   check 1 "" env CC=false "$olcc" twice.alg twice.c
-  err_has "(option -S keeps that code in \`twice.c' when that is not one of the input files)"
-  check 1 "" env CC=false "$olcc" -S hello.alg
+  err_has "(option -S writes that code to \`twice.c' when that is not one of the input files)"
+  check 1 "" env CC=false "$olcc" --keep-c hello.alg
   err_has "translated from \`hello.alg' (kept in \`hello.c')"
   if [ "$(id -u)" != 0 ]; then
     mkdir ro && chmod 555 ro
@@ -464,6 +498,45 @@ robust)
   fi
   # Readers that go away and signals: nothing is left behind.
   python3 "$(dirname "$0")/signals.py" "$olcc" || fail "signals.py"
+  ;;
+
+steps)
+  # -S stops after the C text, as cc -S stops after the assembly.
+  check 0 "" "$olcc" -S hello.alg twice.c
+  grep -q '#include "algol.h"' hello.c || fail "-S: hello.c is not the translation"
+  [ ! -e a.out ] && [ ! -e hello.o ] || fail "-S compiled or linked"
+  err_has "olcc: warning: \`twice.c' not used because nothing is compiled"
+  check 1 "" "$olcc" -S hello.alg hello.a60
+  err_has "olcc: output file \`hello.c' would be written twice"
+  check 0 "" "$olcc" -S -o mine.c hello.a60
+  grep -q 'main_program' mine.c || fail "-S -o mine.c: not the translation"
+  check 1 "" "$olcc" -S -r hello.alg
+  err_has "olcc: options \`-r' and \`-S' cannot be combined"
+  # -v prints each command as it runs it, -### without running any.
+  rm -f a.out
+  check 0 "" "$olcc" -v hello.a60
+  [ -x a.out ] || fail "-v: no a.out"
+  for tool in /tuvolk /olpran " -c -o " " -lalgol -lm"; do
+    grep -qF -- "$tool" err || { fail "-v does not show$tool"; show; }
+  done
+  [ "$(wc -l < err)" = 4 ] || { fail "-v: not one line a command"; show; }
+  rm -f a.out
+  check 0 "" "$olcc" -### -r hello.a60 "an argument"
+  [ "$(wc -l < err)" = 5 ] || { fail "-###: not one line a command"; show; }
+  grep -qF "/run/hello 'an argument'" err || { fail "-###: the program's run"; show; }
+  [ ! -e a.out ] || fail "-### built a.out"
+  check 0 "" "$olcc" -### -o nothing hello.alg
+  [ ! -e nothing ] || fail "-### linked"
+  # - reads the program from standard input, in any representation.
+  input=hello.alg; check 0 "42 " "$olcc" -r -
+  input=hello.a60; check 0 "42 " "$olcc" -r -
+  input=hello.free; check 0 "42 " "$olcc" -m -i -r -
+  input=undeclared.alg; check 1 "" "$olcc" -
+  err_has "<stdin>:"
+  input=hello.alg; check 0 "" "$olcc" -S -
+  grep -q main_program stdin.c || fail "-S -: no stdin.c"
+  check 1 "" "$olcc" - -
+  err_has "olcc: standard input (-) can be read only once"
   ;;
 
 recognize)
@@ -481,12 +554,25 @@ recognize)
   # Where olcc cannot tell, or an option says otherwise: one message.
   cp hello.alg plain.a60 && cp hello.alg plain.txt && cp hello.a60 classic.txt && cp pub.a60 pub.txt
   check 0 "42 " "$olcc" -u -r pub.txt
+  # -f, -m, -u and -i apply to a file of any name, and the hint about
+  # keywords in capitals names options that work as given.
+  printf 'BEGIN INTEGER I;\n  I := 6 * 7;\n  OUTINTEGER(1, I)\nEND\n' > caps.alg
+  cp caps.alg caps.txt
+  tr -d '\n' < hello.free > free.a60
+  for opts in "-f -i" "-m -i" "-i"; do
+    check 0 "42 " "$olcc" $opts -r caps.alg
+  done
+  check 0 "42 " "$olcc" -m -i -r free.a60
+  check 0 "42 " "$olcc" -f -r hello.alg
   while IFS='|' read -r opt file message; do
     check 1 "" "$olcc" $opt "$file"
     err_has "olcc: \`$file' looks like $message"
     [ "$(wc -l < err)" = 1 ] || { fail "$opt $file: more than one message"; show; }
   done <<'ROWS'
-|plain.a60|the reference representation or a free one (keyword `begin' as a plain word on line 1); name it `plain.alg' for the reference representation, or use -f or -m with another name for a free one
+|plain.a60|the reference representation or a free one (keyword `begin' as a plain word on line 1); name it `plain.alg' for the reference representation, or use -f or -m for a free one
+|caps.alg|a free representation with its keywords in capitals (BEGIN on line 1); use -f -i, or -m -i when its operators are written as words too
+-f|caps.alg|a free representation with its keywords in capitals (BEGIN on line 1); add -i, so that its keywords are read in small letters
+-u|caps.txt|a free representation with its keywords in capitals (BEGIN on line 1); use -f -i or -m -i instead of -u
 -u|plain.txt|the reference representation or a free one (keyword `begin' as a plain word on line 1); name it `plain.alg' for the reference representation, or use -f or -m instead of -u for a free one
 -f|classic.txt|the classic representation (keyword begin between apostrophes on line 1); name it `classic.a60'
 -m|pub.txt|the publication representation (underlined keyword on line 1); use -u instead of -f or -m

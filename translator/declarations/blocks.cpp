@@ -119,6 +119,7 @@ static ident *new_ident(const char *name)
     ident *id = static_cast<ident *>(my_malloc(sizeof(ident)));
     id->name = my_strdup(name);
     id->decl_line = 0;
+    id->decl_column = -1;
     id->ref_line = 0;
     id->flags = 0;
     id->dim = -1;

@@ -77,6 +77,7 @@ struct block {
 struct ident {
     char *name;
     int decl_line;
+    int decl_column; // a procedure: where in its line its identifier ends
     int ref_line;
     int flags;
     int dim;            // an array's number of subscripts, a procedure's number of

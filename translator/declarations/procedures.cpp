@@ -324,6 +324,8 @@ void procedure_declaration(int flags)
     ident *id;
     if (t_code() == T_IDENT) {
         id = look_up(t_image(), Declare::Definition, t_line());
+        if (first_pass)
+            id->decl_column = scanner::pos;
         get_token();
     } else {
         std::string name = "p_" + std::to_string(t_line());

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "driver/driver.h"
 #include "scanner/scanner.h"
@@ -10,6 +11,29 @@
 namespace driver {
 
 int err_count = 0;
+
+std::string declaration_place(int line, int column)
+{
+    static std::string text;
+    static bool read = false;
+    if (line == 1 && !declarations_file.empty() && !read) {
+        read = true;
+        if (FILE *f = std::fopen(declarations_file.c_str(), "rb")) {
+            char buf[4096];
+            for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+                text.append(buf, n);
+            std::fclose(f);
+        }
+    }
+    if (line != 1 || column < 0 || (size_t)column >= text.size())
+        return "line " + std::to_string(line);
+    // olcc made each line end a blank, so the column is an offset in the file
+    int n = 1;
+    for (int i = 0; i < column; i++)
+        if (text[i] == '\n' || (text[i] == '\r' && text[i + 1] != '\n'))
+            n++;
+    return "line " + std::to_string(n) + " of `" + declarations_file + "'";
+}
 
 static void report(const char *kind, const char *fmt, va_list ap)
 {

@@ -24,6 +24,8 @@ int width = 72;
 int errmax = 0;
 int line_directives = 0;
 int optimize = 0;
+int x1_rules = 0;
+std::string declarations_file;
 std::string in_file, out_file;
 FILE *out_stream = nullptr;
 int first_pass = 0, second_pass = 0;
@@ -127,6 +129,13 @@ static void process_command_line(int argc, char **argv)
                 fail("Only one output file allowed\n");
             out_given = true;
             out_file = argv[i];
+        } else if (std::strcmp(arg, "--x1") == 0)
+            // options for olcc's environments, outside the help text
+            x1_rules = 1;
+        else if (std::strcmp(arg, "--declarations") == 0) {
+            if (++i == argc)
+                fail("No declarations file specified\n");
+            declarations_file = argv[i];
         } else if (is(arg, "-t", "--notimestamp"))
             time_stamp = 0;
         else if (is(arg, "-v", "--version")) {

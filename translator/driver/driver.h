@@ -21,12 +21,19 @@ extern int width;           // output line width, 50 to 255
 extern int errmax;          // error allowance, 0 means no limit
 extern int line_directives; // -g: #line directives lead the C text back to Algol lines
 extern int optimize;        // -O: faster C text of the same meaning
+extern int x1_rules;        // --x1: the X1's real operands of % and its FLOT(n, x)
+// --declarations FILE: line 1 of the input begins with the text of FILE, its
+// line ends made blanks (an environment's declarations, put there by olcc)
+extern std::string declarations_file;
 extern int err_count;       // errors reported so far, never reset
 extern std::string in_file, out_file;
 extern FILE *out_stream;
 extern int first_pass, second_pass;
 
 // ---- diagnostics ----
+// Where a procedure is declared, for messages: "line N", or, for one of the
+// environment's declarations at the head of line 1, "line N of `FILE'".
+std::string declaration_place(int line, int column);
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void warning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void internal_error(const char *text, const char *file, int line);

@@ -57,7 +57,11 @@ static bool agree(int a, int f)
 
 static bool is_simple_formal(const ident *f) { return (f->flags & ~(F_TYPE | F_FORMAL)) == 0; }
 static const char *proc_name(const ident *formal) { return formal->block->proc->name; }
-static int proc_line(const ident *formal) { return formal->block->proc->decl_line; }
+static std::string proc_place(const ident *formal)
+{
+    const ident *proc = formal->block->proc;
+    return declaration_place(proc->decl_line, proc->decl_column);
+}
 
 // A conflict of an actual parameter with the formal parameter it is passed
 // to.  `what' says what the actual is and how it conflicts; a %s in it
@@ -69,8 +73,8 @@ static void conflict(const char *what, const char *actual, const ident *formal, 
     std::string head(std::strlen(what) + std::strlen(actual ? actual : ""), '\0');
     std::snprintf(head.data(), head.size() + 1, what, actual);
     head.resize(std::strlen(head.c_str()));
-    error("%s `%s' as %s in declaration of procedure `%s' beginning at line %d", head.c_str(), formal->name, how,
-          proc_name(formal), proc_line(formal));
+    error("%s `%s' as %s in declaration of procedure `%s' beginning at %s", head.c_str(), formal->name, how,
+          proc_name(formal), proc_place(formal).c_str());
 }
 
 // An expression (or lone constant) of type `type' passed for `formal'.
@@ -448,6 +452,12 @@ expr *emit_call(const node *call, Call where)
     code *args = new_code();
     int line = 0;
     int n = list ? actual_parameter_list(args, call, id, &value_entry, &line) : 0;
+    // The X1's FLOT(n, x), which prints as FLOT(n, 2, x): the environment's
+    // FLOT finds its third parameter absent.
+    if (x1_rules && (id->flags & F_CODE) && s == 0 && id->dim == 3 && n == 2 && std::strcmp(id->name, "FLOT") == 0) {
+        append(args, ", make_arg(NULL, NULL)");
+        n = 3;
+    }
     if (id->flags & F_BYNAME)
         append(r, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)())dsa_%d->%s_%d.arg1)(", L, id->name, s, L,
                id->name, s);
@@ -478,8 +488,8 @@ expr *emit_call(const node *call, Call where)
                   id->name);
         else
             error("number of parameters in function designator or procedure statement conflicts with declaration of "
-                  "procedure `%s' beginning at line %d",
-                  id->name, id->decl_line);
+                  "procedure `%s' beginning at %s",
+                  id->name, declaration_place(id->decl_line, id->decl_column).c_str());
     }
     append(r, ")))");
     return r;

@@ -106,6 +106,29 @@ static expr *power(const node *n)
     return r;
 }
 
+// The X1's % of real operands: sign(a / b) * entier(abs(a / b)), the
+// quotient cut toward zero, through a function written once before its first
+// use.
+static void real_intdiv(expr *r, expr *s)
+{
+    static bool written = false;
+    if (!written) {
+        written = true;
+        code *f = new_code();
+        append(f, "static int alg_real_idiv(double a, double b)\n");
+        append(f, "{     double q = a / b;\n");
+        append(f, "      if (!(q > -2147483649.0 && q < 2147483648.0))\n");
+        append(f, "            alg_fault_real2int(q);\n");
+        append(f, "      return (int)q;\n");
+        append(f, "}\n\n");
+        emit(f);
+    }
+    coerce_to_real(r);
+    coerce_to_real(s);
+    call(r, "alg_real_idiv", s);
+    r->type = F_INT;
+}
+
 // term: factor { (* | / | %) factor }
 static expr *multiplication(const node *n)
 {
@@ -115,7 +138,7 @@ static expr *multiplication(const node *n)
     if (!arithmetic(r)) {
         error("operand preceding `*', `/', or `%%' is not of arithmetic type");
         r->type = F_INT;
-    } else if (op == S_INTDIV && r->type != F_INT) {
+    } else if (op == S_INTDIV && r->type != F_INT && !x1_rules) {
         error("operand preceding `%%' is not of integer type");
         r->type = F_INT;
     }
@@ -124,7 +147,7 @@ static expr *multiplication(const node *n)
     if (!arithmetic(s)) {
         error("operand following `*', `/', or `%%' is not of arithmetic type");
         s->type = F_INT;
-    } else if (op == S_INTDIV && s->type != F_INT) {
+    } else if (op == S_INTDIV && s->type != F_INT && !x1_rules) {
         error("operand following `%%' is not of integer type");
         s->type = F_INT;
     }
@@ -141,7 +164,9 @@ static expr *multiplication(const node *n)
         coerce_to_real(r);
         coerce_to_real(s);
         join(r, " / ", s);
-    } else if (checked_int(r))
+    } else if (r->type != F_INT || s->type != F_INT)
+        real_intdiv(r, s);
+    else if (checked_int(r))
         call(r, "alg_idiv", s);
     else
         join(r, " / ", s);

@@ -1,0 +1,1172 @@
+# algol60-gdb.py - gdb commands that show a translated Algol 60 program in
+# Algol terms: its variables by their Algol names, its active procedures,
+# and a stop at a fault before the program exits.
+#
+# A program built with `olcc -g' names this file in its .debug_gdb_scripts
+# section, and gdb loads it when its auto-load safe-path allows the folder
+# the file is installed in; `source' loads it by hand.
+#
+# What the commands rely on is what the translator writes: every Algol name
+# X declared in block N is the C name X_N, a field of the activation record
+# of its procedure (struct dsa_<proc>_<n>, or struct lean_... with C locals
+# only), a C local l_X_N in the optimizing translation, or a file-scope
+# static for an own variable.  Each generated function holds dsa_0 ...
+# dsa_L, the records of its procedure and the enclosing ones; a procedure's
+# own function holds its record as my_dsa.
+
+import math
+import os
+import re
+import struct
+
+import gdb
+
+ALGOL_NAME = re.compile(r"^([A-Za-z][A-Za-z0-9]*)_([0-9]+)$")
+LOCAL_NAME = re.compile(r"^l_([A-Za-z][A-Za-z0-9]*)_([0-9]+)$")
+PROC_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9_]*$")
+FUNCTION_NAME = re.compile(r"^(main_program|[A-Za-z][A-Za-z0-9]*)_([0-9]+)(_v)?$")
+
+TYPE_NAMES = {ord("r"): "real", ord("i"): "integer", ord("b"): "Boolean", ord("l"): "label"}
+ELEMENT = {ord("r"): ("d", 8), ord("i"): ("i", 4), ord("b"): ("B", 1)}
+
+# How many elements `algol print' shows of a whole array, and how many
+# activations `algol bt' shows unless told.
+ELEMENTS_SHOWN = 100
+ACTIVATIONS_SHOWN = 50
+# How far out the owner of a record is looked for (its C locals hold the
+# live values of its variables in the optimizing translation).
+FRAMES_SEARCHED = 5000
+# How many of the innermost records keep their lines across the run of an
+# actual parameter (which notes its own line in the records it runs in).
+RECORDS_KEPT = 1000
+
+# The runtime's fault paths: every fault passes through alg_fault_report,
+# which writes the message, before the program ends through exit or _exit.
+# (A runtime without it ends its faults in exit or _exit called from one of
+# FAULT_CALLERS.)
+FAULT_REPORT = "alg_fault_report"
+FAULT_CALLERS = ("fault", "on_signal", "check_output", FAULT_REPORT)
+
+
+class AlgolError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------------------
+# Frames and records
+
+
+def is_algol_frame(frame):
+    """Whether frame runs a function of a translated program: its lines are
+    those of the Algol source (#line), not of a C file."""
+    try:
+        fn = frame.function()
+    except RuntimeError:
+        return False
+    if fn is None or fn.symtab is None or fn.name == "main":
+        return False
+    return not fn.symtab.filename.endswith((".c", ".h"))
+
+
+def algol_frame(frame=None):
+    """The selected frame if it is Algol, else the next Algol frame out."""
+    if frame is None:
+        try:
+            frame = gdb.selected_frame()
+        except gdb.error:
+            raise AlgolError("the program is not running")
+    while frame is not None and not is_algol_frame(frame):
+        frame = frame.older()
+    if frame is None:
+        raise AlgolError("no Algol procedure is active here")
+    return frame
+
+
+def read_local(frame, name):
+    try:
+        return frame.read_var(name)
+    except (ValueError, gdb.error):
+        return None
+
+
+def record_at(rec, level):
+    """Whether rec is a readable record of that level: one with a display
+    names itself in it (a pointer kept in a register may be stale in an
+    outer frame)."""
+    try:
+        if int(rec) == 0:
+            return False
+        target = rec.dereference()
+        if has_field(target, "vector") and int(target["vector"][level]) != int(rec):
+            return False
+        # and the procedure's name is set (a record not yet filled in, in a
+        # function that has only begun, has none)
+        return PROC_NAME.match(target["proc"].string()) is not None
+    except (gdb.error, gdb.MemoryError, UnicodeDecodeError):
+        return False
+
+
+def has_field(value, name):
+    return name in [f.name for f in value.type.strip_typedefs().fields()]
+
+
+def frame_records(frame):
+    """The records dsa_0 ... dsa_L that frame's function holds, outermost
+    first.  A pointer the function no longer uses may be optimized out or
+    stale: it is then taken from the display (vector) of an inner record,
+    or of the record the function made itself (my_dsa)."""
+    recs = []
+    while True:
+        v = read_local(frame, "dsa_%d" % len(recs))
+        if v is None:
+            break
+        recs.append(v)
+    if not recs:
+        return recs
+    if read_local(frame, "my_dsa") is not None:
+        mine = own_record(frame)
+        if mine is not None:
+            recs[-1] = gdb.Value(mine).cast(recs[-1].type)
+    valid = [not r.is_optimized_out and record_at(r, k) for k, r in enumerate(recs)]
+    for level in range(len(recs) - 1, -1, -1):
+        if valid[level]:
+            continue
+        for inner in range(level + 1, len(recs)):
+            if not valid[inner] or not has_field(recs[inner].dereference(), "vector"):
+                continue
+            try:
+                candidate = recs[inner].dereference()["vector"][level].cast(recs[level].type)
+            except (gdb.error, gdb.MemoryError):
+                continue
+            if record_at(candidate, level):
+                recs[level], valid[level] = candidate, True
+                break
+    if not all(valid):
+        alg_env = read_local(frame, "alg_env")
+        if alg_env is not None and not alg_env.is_optimized_out:
+            for level in range(len(recs) - 1):
+                if not valid[level]:
+                    try:
+                        candidate = alg_env.dereference()["vector"][level].cast(recs[level].type)
+                    except (gdb.error, gdb.MemoryError):
+                        continue
+                    if record_at(candidate, level):
+                        recs[level], valid[level] = candidate, True
+    # a function whose own record cannot be read (one that has only begun,
+    # or whose pointer is lost) is not taken for an outer one
+    if not valid[-1]:
+        return []
+    return [r for k, r in enumerate(recs) if valid[k]]
+
+
+def own_record(frame):
+    """The address of the record frame's function made (my_dsa), or None."""
+    v = read_local(frame, "my_dsa")
+    if v is None:
+        return None
+    try:
+        if v.address is not None:
+            return int(v.address)
+    except gdb.error:
+        pass
+    # a record that the debugging information places by an expression
+    # (AddressSanitizer's frames) has no address to read: its display names
+    # it last, else its function's pointer to it is the innermost dsa_L
+    try:
+        if has_field(v, "vector"):
+            last = v["vector"].type.strip_typedefs().range()[1]
+            address = int(v["vector"][last])
+            if address != 0:
+                return address
+    except (gdb.error, gdb.MemoryError, RuntimeError):
+        pass
+    recs = []
+    while True:
+        p = read_local(frame, "dsa_%d" % len(recs))
+        if p is None:
+            break
+        recs.append(p)
+    if recs and not recs[-1].is_optimized_out and record_at(recs[-1], len(recs) - 1):
+        return int(recs[-1])
+    return None
+
+
+def record_owner(frame, address):
+    """The frame, from frame outwards, whose function made the record at
+    address; None if it is not found nearby."""
+    f, n = frame, 0
+    while f is not None and n < FRAMES_SEARCHED:
+        if is_algol_frame(f) and own_record(f) == address:
+            return f
+        f, n = f.older(), n + 1
+    return None
+
+
+def record_file(rec, sal):
+    """The source file a record names (as the runtime's reports give it),
+    else the one of the frame's line."""
+    try:
+        return rec.dereference()["file"].string()
+    except (gdb.error, gdb.MemoryError, UnicodeDecodeError):
+        return sal.symtab.filename if sal.symtab else "?"
+
+
+def record_proc(rec):
+    """The procedure name a record holds, as the runtime's reports give it."""
+    try:
+        return rec.dereference()["proc"].string()
+    except (gdb.error, gdb.MemoryError, UnicodeDecodeError):
+        return "?"
+
+
+# ---------------------------------------------------------------------------
+# Variables
+
+
+class Variable:
+    """An Algol quantity: its name, the C name X_N, how it is passed, and
+    where its value is."""
+
+    def __init__(self, name, block, value, kind):
+        self.name = name
+        self.block = block
+        self.value = value  # gdb.Value of the C object
+        self.kind = kind  # "", "value parameter", "called by name", "parameter", "own"
+        self.block_scope = False  # a C local, not a field of the record
+
+
+_params_cache = {}
+
+
+def procedure_parameters(record_type):
+    """The C names of the parameters of the procedure whose record has
+    record_type (struct dsa_sum_3 or lean_sum_3 belong to sum_3)."""
+    tag = record_type.strip_typedefs().tag or ""
+    m = re.match(r"^(?:dsa|lean)_(.*)$", tag)
+    if not m:
+        return set()
+    fname = m.group(1)
+    if fname in _params_cache:
+        return _params_cache[fname]
+    names = set()
+    sym = gdb.lookup_static_symbol(fname) or gdb.lookup_global_symbol(fname)
+    if sym is not None and sym.type is not None and sym.type.code == gdb.TYPE_CODE_FUNC:
+        try:
+            block = gdb.block_for_pc(int(sym.value().address))
+            while block is not None and block.function is None:
+                block = block.superblock
+            if block is not None:
+                names = {s.name for s in block if s.is_argument}
+        except (gdb.error, RuntimeError):
+            pass
+    _params_cache[fname] = names
+    return names
+
+
+def record_variables(frame, rec):
+    """The Algol variables of one record: its fields, and the C locals of
+    the function that owns it, which hold the live values."""
+    found = {}
+    try:
+        rtype = rec.type.target().strip_typedefs()
+        fields = rtype.fields()
+    except (gdb.error, RuntimeError):
+        return found
+    params = procedure_parameters(rtype)
+    target = rec.dereference()
+    for f in fields:
+        m = ALGOL_NAME.match(f.name or "")
+        if m and is_quantity(f.type):
+            kind = ""
+            if f.name in params:
+                kind = "called by name" if is_arg(f.type) else "parameter" if is_array(f.type) else "value parameter"
+            found[f.name] = Variable(m.group(1), int(m.group(2)), target[f.name], kind)
+    owner = record_owner(frame, int(rec))
+    if owner is not None:
+        try:
+            block = owner.block()
+        except RuntimeError:
+            block = None
+        # the blocks around the owner's place, out to its function's own
+        while block is not None and not (block.is_static or block.is_global):
+            for s in block:
+                m = LOCAL_NAME.match(s.name)
+                if m and s.is_variable and is_quantity(s.type):
+                    cname = s.name[2:]
+                    if cname in found and found[cname].block_scope:
+                        continue  # an inner C block's own is nearer
+                    old = found.get(cname)
+                    kind = old.kind if old else ("value parameter" if cname in params else "")
+                    found[cname] = Variable(m.group(1), int(m.group(2)), s.value(owner), kind)
+                    found[cname].block_scope = True
+            if block.function is not None:
+                break
+            block = block.superblock
+    return found
+
+
+def own_variables(frame):
+    """The own variables of the program: file-scope statics named X_N."""
+    found = {}
+    try:
+        block = frame.block().static_block
+    except RuntimeError:
+        return found
+    for s in block:
+        m = ALGOL_NAME.match(s.name)
+        if m and s.is_variable and is_quantity(s.type):
+            found[s.name] = Variable(m.group(1), int(m.group(2)), s.value(), "own")
+    return found
+
+
+class Scope:
+    """The Algol names visible in a frame: those of its procedure, then of
+    the procedures around it, then the own variables; a name declared in
+    several blocks of one procedure is the one of the later block.  The
+    names of a procedure are found when they are first asked for."""
+
+    def __init__(self, frame):
+        self.frame = algol_frame(frame)
+        recs = frame_records(self.frame)
+        while not recs:
+            # an actual parameter that is a constant runs without a record
+            older = self.frame.older()
+            if older is None:
+                break
+            self.frame = algol_frame(older)
+            recs = frame_records(self.frame)
+        self.recs = list(reversed(recs))  # innermost first
+        self.found = []  # (procedure name, {name: Variable}) of recs[:len]
+        self._owns = None
+
+    def level(self, k):
+        while len(self.found) <= k:
+            rec = self.recs[len(self.found)]
+            names = {}
+            for v in sorted(record_variables(self.frame, rec).values(), key=lambda v: v.block):
+                names[v.name] = v
+            self.found.append((record_proc(rec), names))
+        return self.found[k]
+
+    @property
+    def levels(self):
+        return [self.level(k) for k in range(len(self.recs))]
+
+    @property
+    def owns(self):
+        if self._owns is None:
+            self._owns = {}
+            for v in sorted(own_variables(self.frame).values(), key=lambda v: v.block):
+                self._owns[v.name] = v
+        return self._owns
+
+    def lookup(self, name):
+        for k in range(len(self.recs)):
+            names = self.level(k)[1]
+            if name in names:
+                return names[name]
+        if name in self.owns:
+            return self.owns[name]
+        raise AlgolError('no Algol name "%s" is visible here' % name)
+
+
+# ---------------------------------------------------------------------------
+# Values
+
+
+def is_quantity(t):
+    """Whether a C object of type t can hold an Algol quantity: a number,
+    a logical value, an array or a parameter called by name."""
+    u = t.strip_typedefs()
+    return u.code in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_FLT, gdb.TYPE_CODE_BOOL) or is_arg(u) or is_array(u)
+
+
+def is_arg(t):
+    t = t.strip_typedefs()
+    return t.code == gdb.TYPE_CODE_STRUCT and t.tag == "arg"
+
+
+def is_array(t):
+    t = t.strip_typedefs()
+    return t.code == gdb.TYPE_CODE_PTR and t.target().strip_typedefs().tag == "dv"
+
+
+def format_real(x):
+    text = repr(float(x))
+    return text[:-2] if text.endswith(".0") and "e" not in text else text
+
+
+def format_scalar(value):
+    t = value.type.strip_typedefs()
+    if t.code == gdb.TYPE_CODE_BOOL or (t.name or "") in ("_Bool", "bool"):
+        return "true" if int(value) else "false"
+    if t.code == gdb.TYPE_CODE_FLT:
+        return format_real(float(value))
+    return str(int(value))
+
+
+def scalar_type(value):
+    t = value.type.strip_typedefs()
+    if t.code == gdb.TYPE_CODE_BOOL or (t.name or "") in ("_Bool", "bool"):
+        return "Boolean"
+    if t.code == gdb.TYPE_CODE_FLT:
+        return "real"
+    return "integer"
+
+
+class Array:
+    def __init__(self, dv):
+        if int(dv) == 0:
+            raise AlgolError("array not allocated")
+        d = dv.dereference()
+        self.type = int(d["type"])
+        self.dim = int(d["dim"])
+        if self.type not in ELEMENT or not 0 < self.dim < 100:
+            raise AlgolError("not an array")
+        self.bounds = [(int(d["bound"][k]["lo"]), int(d["bound"][k]["hi"])) for k in range(self.dim)]
+        self.elem = int(d["elem"])
+        self.count = 1
+        for lo, hi in self.bounds:
+            self.count *= max(hi - lo + 1, 0)
+
+    def type_name(self):
+        return TYPE_NAMES[self.type]
+
+    def bounds_text(self):
+        return "[" + ", ".join("%d:%d" % b for b in self.bounds) + "]"
+
+    def read(self, first, count):
+        fmt, size = ELEMENT[self.type]
+        data = gdb.selected_inferior().read_memory(self.elem + first * size, count * size)
+        values = struct.unpack("<" + fmt * count if sys_little() else ">" + fmt * count, bytes(data))
+        if self.type == ord("r"):
+            return [format_real(v) for v in values]
+        if self.type == ord("b"):
+            return ["true" if v else "false" for v in values]
+        return [str(v) for v in values]
+
+    def offset(self, subs):
+        if len(subs) != self.dim:
+            raise AlgolError("array of %d dimensions used with %d subscripts" % (self.dim, len(subs)))
+        off = 0
+        for k, (s, (lo, hi)) in enumerate(zip(subs, self.bounds)):
+            if not lo <= s <= hi:
+                raise AlgolError("subscript %d out of bounds %d:%d in dimension %d" % (s, lo, hi, k + 1))
+            off = off * (hi - lo + 1) + (s - lo)
+        return off
+
+
+_little = None
+
+
+def sys_little():
+    global _little
+    if _little is None:
+        _little = "little endian" in gdb.execute("show endian", to_string=True)
+    return _little
+
+
+def function_at(address):
+    """The name of the function that starts at address, or None."""
+    try:
+        block = gdb.block_for_pc(address)
+    except RuntimeError:
+        return None
+    while block is not None and block.function is None:
+        block = block.superblock
+    if block is None or block.start != address:
+        return None
+    return block.function.name
+
+
+def call_thunk(arg):
+    """The struct desc an actual parameter called by name yields: its thunk
+    runs in the record it was passed with, as the program would run it.
+    What the thunk changes of the program's state for the runtime (the
+    environment pointer, the lines the records hold) is put back."""
+    thunk = int(arg["arg1"])
+    env = int(arg["arg2"])
+    saved_env = gdb.parse_and_eval("global_dsa")
+    lines = []
+    rec = gdb.parse_and_eval("active_dsa")
+    while int(rec) != 0 and len(lines) < RECORDS_KEPT:
+        lines.append((rec, int(rec.dereference()["line"])))
+        rec = rec.dereference()["parent"]
+    _evaluating[0] = True
+    del _trap_seen[:]
+    for stop in _reports:
+        stop.text = None
+    # A trap in the call stops it before the runtime's handler runs, and gdb
+    # takes the call back (a handler left by a jump would leave its signal
+    # blocked).
+    saved = signal_handling()
+    unwind = gdb.parameter("unwindonsignal")
+    gdb.execute("handle %s stop print" % " ".join(TRAPS), to_string=True)
+    gdb.execute("set unwindonsignal on", to_string=True)
+    try:
+        # through a command, so that what gdb says of a trap is kept
+        gdb.execute(
+            "set $algol_desc = (global_dsa = (struct dsa *)%d, ((struct desc (*)(void))%d)())" % (env, thunk),
+            to_string=True,
+        )
+        return gdb.parse_and_eval("$algol_desc")
+    except gdb.error as e:
+        trap = next((t for t in TRAPS if t in _trap_seen), None)
+        if trap is not None:
+            raise AlgolError("the actual parameter cannot be evaluated here: %s" % TRAPS[trap])
+        if pop_dummy_frame():
+            text = next((r.text for r in _reports if r.text), "a fault")
+            raise AlgolError("the actual parameter cannot be evaluated here: %s" % text)
+        raise AlgolError(str(e))
+    finally:
+        _evaluating[0] = False
+        gdb.execute("set unwindonsignal %s" % ("on" if unwind else "off"), to_string=True)
+        for sig, how in saved.items():
+            gdb.execute("handle %s %s" % (sig, how), to_string=True)
+        gdb.parse_and_eval("global_dsa = (struct dsa *)%d" % int(saved_env))
+        for rec, line in lines:
+            if int(rec.dereference()["line"]) != line:
+                gdb.parse_and_eval("((struct dsa *)%d)->line = %d" % (int(rec), line))
+
+
+TRAPS = {
+    "SIGFPE": "an arithmetic fault (division by zero or overflow)",
+    "SIGSEGV": "invalid memory access or stack overflow",
+    "SIGBUS": "invalid memory access",
+}
+
+
+def signal_handling():
+    """How gdb handles the traps now: {signal: "stop print pass"}, with no
+    in front of what it does not do."""
+    found = {}
+    for sig in TRAPS:
+        text = gdb.execute("info signals %s" % sig, to_string=True)
+        for line in text.splitlines():
+            words = line.split()
+            if words and words[0] == sig and len(words) >= 4:
+                flags = [w == "Yes" for w in words[1:4]]
+                found[sig] = " ".join(
+                    ("" if on else "no") + name for on, name in zip(flags, ("stop", "print", "pass"))
+                )
+    return found
+
+
+def pop_dummy_frame():
+    """Back to the state before a call from gdb that stopped on the way."""
+    try:
+        f = gdb.newest_frame()
+    except gdb.error:
+        return False
+    while f is not None and f.type() != gdb.DUMMY_FRAME:
+        f = f.older()
+    if f is None:
+        return False
+    f.select()
+    confirm = gdb.parameter("confirm")
+    gdb.execute("set confirm off", to_string=True)
+    try:
+        gdb.execute("return", to_string=True)
+    finally:
+        gdb.execute("set confirm %s" % ("on" if confirm else "off"), to_string=True)
+    return True
+
+
+def describe_arg(arg):
+    """(type, text) of a parameter called by name: the value of its actual
+    parameter, or what the actual is (a procedure, a switch, a label)."""
+    thunk = int(arg["arg1"])
+    if thunk == 0:
+        return ("", "(no actual parameter)")
+    name = function_at(thunk)
+    if name is None:
+        return ("", "(not known)")
+    if name.startswith("_thunk_"):
+        d = call_thunk(arg)
+        t = int(d["type"])
+        lval = int(d["lval"])
+        u = d["u"]
+        if t == ord("r"):
+            return ("real", format_real(float(u["real_ptr"].dereference() if lval else u["real_val"])))
+        if t == ord("i"):
+            return ("integer", str(int(u["int_ptr"].dereference() if lval else u["int_val"])))
+        if t == ord("b"):
+            return ("Boolean", "true" if int(u["bool_ptr"].dereference() if lval else u["bool_val"]) else "false")
+        if t == ord("l"):
+            return ("label", None)
+        return ("", "(no value)")
+    m = FUNCTION_NAME.match(name)
+    algol = m.group(1) if m else name
+    try:
+        sym = gdb.lookup_global_symbol(name) or gdb.lookup_static_symbol(name)
+        if sym is not None and sym.type.target().strip_typedefs().tag == "label":
+            return ("switch", algol)
+    except (gdb.error, AttributeError, RuntimeError):
+        pass
+    return ("procedure", algol)
+
+
+def evaluate(var):
+    """(declaration text, value text, Array) of a variable: the value text
+    is None for a label, the Array None but for an array."""
+    v = var.value
+    t = v.type.strip_typedefs()
+    own = "own " if var.kind == "own" else ""
+    if is_array(t):
+        a = Array(v)
+        return ("%s%s array %s%s" % (own, a.type_name(), var.name, a.bounds_text()), None, a)
+    if is_arg(t):
+        typ, text = describe_arg(v)
+        return (("%s %s" % (typ, var.name)).strip(), text, None)
+    return ("%s%s %s" % (own, scalar_type(v), var.name), format_scalar(v), None)
+
+
+def declared_type(decl):
+    """The type in a declaration text such as "own real x": the word
+    before the name, or "" if there is none."""
+    words = decl.split()
+    return words[-2] if len(words) > 1 else ""
+
+
+# ---------------------------------------------------------------------------
+# Subscripts: integer expressions of numbers and simple variables
+
+
+TOKEN = re.compile(r"\s*(?:([0-9]+(?:\.[0-9]*)?)|([A-Za-z][A-Za-z0-9]*)|(.))")
+
+
+class Subscripts:
+    def __init__(self, text, scope):
+        self.tokens = [m for m in TOKEN.finditer(text) if m.group(0).strip()]
+        self.pos = 0
+        self.scope = scope
+
+    def peek(self):
+        if self.pos < len(self.tokens):
+            m = self.tokens[self.pos]
+            return m.group(3) or "x"
+        return None
+
+    def expression(self):
+        sign = 1
+        if self.peek() in ("+", "-"):
+            sign = -1 if self.take() == "-" else 1
+        value = sign * self.term()
+        while self.peek() in ("+", "-"):
+            op = self.take()
+            value = value + self.term() if op == "+" else value - self.term()
+        return value
+
+    def term(self):
+        value = self.factor()
+        while self.peek() in ("*", "/"):
+            op = self.take()
+            right = self.factor()
+            if op == "*":
+                value *= right
+            else:
+                if right == 0:
+                    raise AlgolError("division by zero in a subscript")
+                value = value / right
+        return value
+
+    def factor(self):
+        if self.pos >= len(self.tokens):
+            raise AlgolError("a subscript is missing")
+        m = self.tokens[self.pos]
+        self.pos += 1
+        if m.group(1):
+            return float(m.group(1)) if "." in m.group(1) else int(m.group(1))
+        if m.group(2):
+            var = self.scope.lookup(m.group(2))
+            decl, text, array = evaluate(var)
+            kind = declared_type(decl)
+            if array is not None or kind not in ("real", "integer"):
+                raise AlgolError("%s is not an arithmetic variable" % m.group(2))
+            return float(text) if kind == "real" else int(text)
+        if m.group(3) == "(":
+            value = self.expression()
+            if self.take() != ")":
+                raise AlgolError("missing ) in a subscript")
+            return value
+        raise AlgolError('unexpected "%s" in a subscript' % m.group(3))
+
+    def take(self):
+        if self.pos >= len(self.tokens):
+            return None
+        m = self.tokens[self.pos]
+        self.pos += 1
+        return m.group(3)
+
+    def parse(self):
+        subs = []
+        while True:
+            value = self.expression()
+            # a real subscript is rounded, as the program rounds it
+            subs.append(value if isinstance(value, int) else math.floor(value + 0.5))
+            tok = self.peek()
+            if tok == ",":
+                self.take()
+                continue
+            if tok is None:
+                return subs
+            raise AlgolError('unexpected "%s" in a subscript' % tok)
+
+
+# ---------------------------------------------------------------------------
+# Commands
+
+
+class AlgolCommand(gdb.Command):
+    """Commands that show an Algol 60 program in Algol terms.
+
+algol print NAME         the value of a variable visible where the program
+                         stopped; an array's bounds and elements
+algol print NAME[S, ...] an element of an array, by Algol subscripts
+algol locals             the names visible, with their values
+algol bt [N]             the active procedures, innermost first
+algol break NAME         stop at the start of procedure NAME
+$algol("NAME")           a value for gdb's expressions, such as conditions
+
+A fault stops the program after its message, before it exits.  So that the
+runtime can report them, SIGFPE, SIGSEGV and SIGBUS go to the program without
+stopping it (handle SIGSEGV stop print undoes that)."""
+
+    def __init__(self):
+        super().__init__("algol", gdb.COMMAND_USER, prefix=True)
+
+
+def run_command(fn):
+    try:
+        fn()
+    except AlgolError as e:
+        raise gdb.GdbError(str(e))
+    except gdb.MemoryError:
+        raise gdb.GdbError("the variable cannot be read here (its procedure has not set it up yet)")
+
+
+class AlgolPrint(gdb.Command):
+    """Print an Algol variable, or an element of an array, by its Algol name.
+
+algol print NAME shows the value of a variable visible where the program
+stopped, or an array's bounds and elements; algol print NAME[S, ...] one
+element (the subscripts are numbers and simple variables with + - * / and
+parentheses).  A parameter called by name shows the value of its actual
+parameter, which is evaluated as the program would evaluate it."""
+
+    def __init__(self):
+        super().__init__("algol print", gdb.COMMAND_DATA)
+
+    def invoke(self, argument, from_tty):
+        run_command(lambda: self.show(argument.strip()))
+
+    def show(self, text):
+        m = re.match(r"^([A-Za-z][A-Za-z0-9]*)\s*(?:\[(.*)\])?$", text)
+        if not m:
+            raise AlgolError("usage: algol print NAME or algol print NAME[SUBSCRIPTS]")
+        scope = Scope(None)
+        var = scope.lookup(m.group(1))
+        decl, value, array = evaluate(var)
+        if m.group(2) is not None:
+            if array is None:
+                raise AlgolError("%s is not an array" % var.name)
+            subs = Subscripts(m.group(2), scope).parse()
+            off = array.offset(subs)
+            gdb.write("%s[%s] = %s\n" % (var.name, ", ".join(map(str, subs)), array.read(off, 1)[0]))
+            return
+        if array is not None:
+            gdb.write("%s\n" % decl)
+            show_elements(var.name, array)
+            return
+        gdb.write("%s = %s\n" % (var.name, value if value is not None else "a label"))
+
+
+class AlgolValue(gdb.Function):
+    """The value of an Algol variable or array element, for gdb's expressions.
+
+$algol("NAME") or $algol("NAME[S, ...]"), for instance in the condition of
+a breakpoint: break prog.alg:9 if $algol("k") == 3."""
+
+    def __init__(self):
+        super().__init__("algol")
+
+    def invoke(self, text):
+        try:
+            text = text.string()
+        except gdb.error:
+            raise gdb.GdbError('usage: $algol("NAME") or $algol("NAME[SUBSCRIPTS]")')
+        try:
+            decl, value = algol_value(text.strip())
+        except AlgolError as e:
+            raise gdb.GdbError(str(e))
+        kind = declared_type(decl)
+        if kind == "real":
+            return gdb.Value(float(value))
+        if kind == "integer":
+            return gdb.Value(int(value))
+        if kind == "Boolean":
+            return gdb.Value(value == "true")
+        raise gdb.GdbError("%s has no value that gdb can use" % text)
+
+
+def algol_value(text):
+    """(declaration, value text) of NAME or NAME[SUBSCRIPTS] where the
+    program stopped; an element is declared as its array's type."""
+    m = re.match(r"^([A-Za-z][A-Za-z0-9]*)\s*(?:\[(.*)\])?$", text)
+    if not m:
+        raise AlgolError("usage: NAME or NAME[SUBSCRIPTS]")
+    scope = Scope(None)
+    var = scope.lookup(m.group(1))
+    decl, value, array = evaluate(var)
+    if m.group(2) is None:
+        if array is not None:
+            raise AlgolError("%s is an array: give its subscripts" % var.name)
+        return decl, value
+    if array is None:
+        raise AlgolError("%s is not an array" % var.name)
+    subs = Subscripts(m.group(2), scope).parse()
+    return "%s %s" % (array.type_name(), var.name), array.read(array.offset(subs), 1)[0]
+
+
+def show_elements(name, array):
+    """The elements, one line per row of the last subscript."""
+    if array.count == 0:
+        gdb.write("  (no elements)\n")
+        return
+    shown = min(array.count, ELEMENTS_SHOWN)
+    values = array.read(0, shown)
+    lo, hi = array.bounds[-1]
+    row = hi - lo + 1
+    for start in range(0, shown, row):
+        subs, rest = [], start
+        for lo_k, hi_k in reversed(array.bounds[:-1]):
+            ext = hi_k - lo_k + 1
+            subs.insert(0, str(lo_k + rest // row % ext))
+            rest //= ext
+        head = "%s[%s]" % (name, ", ".join(subs + ["%d:%d" % (lo, hi)]))
+        gdb.write("  %s = %s\n" % (head, " ".join(values[start : start + row])))
+    if shown < array.count:
+        gdb.write("  ... (%d elements more)\n" % (array.count - shown))
+
+
+class AlgolLocals(gdb.Command):
+    """Show the Algol names visible where the program stopped, with values.
+
+They come by procedure: the one that stopped, then the procedures around
+it, then the own variables."""
+
+    def __init__(self):
+        super().__init__("algol locals", gdb.COMMAND_DATA)
+
+    def invoke(self, argument, from_tty):
+        run_command(self.show)
+
+    def show(self):
+        scope = Scope(None)
+        seen = set()
+        for proc, names in scope.levels:
+            gdb.write("%s:\n" % proc)
+            show_names(names, seen)
+        if scope.owns:
+            gdb.write("own variables:\n")
+            show_names(scope.owns, seen)
+
+
+def show_names(names, seen):
+    for name in sorted(names, key=lambda n: names[n].block):
+        var = names[name]
+        notes = [var.kind] if var.kind and var.kind != "own" else []
+        if name in seen:
+            notes.append("hidden by an inner %s" % name)
+        seen.add(name)
+        note = "  (%s)" % ", ".join(notes) if notes else ""
+        try:
+            decl, value, array = evaluate(var)
+        except AlgolError as e:
+            gdb.write("  %s: %s%s\n" % (name, e, note))
+            continue
+        except gdb.MemoryError:
+            gdb.write("  %s: not set up yet%s\n" % (name, note))
+            continue
+        if array is not None or value is None:
+            gdb.write("  %s%s\n" % (decl, note))
+        else:
+            gdb.write("  %s = %s%s\n" % (decl, value, note))
+
+
+def activations(limit, frame=None):
+    """The active procedures, innermost first, as [record, [procedure,
+    file, line], own]: the frames of thunks and for statements are folded
+    into the activation whose record they run in; own is whether the
+    procedure's own function is among them (else it is an actual parameter
+    being evaluated for a procedure it called)."""
+    if frame is None:
+        try:
+            frame = gdb.newest_frame()
+        except gdb.error:
+            raise AlgolError("the program is not running")
+    result, last = [], None
+    while frame is not None:
+        if is_algol_frame(frame):
+            recs = frame_records(frame)
+            if recs:
+                rec = int(recs[-1])
+                own = own_record(frame) == rec
+                if last is not None and last[0] == rec:
+                    if own:
+                        last[2] = True
+                else:
+                    if len(result) >= limit:
+                        return fill_files(result), True
+                    sal = frame.find_sal()
+                    last = [rec, [record_proc(recs[-1]), record_file(recs[-1], sal), sal.line], own]
+                    result.append(last)
+            elif read_local(frame, "my_dsa") is not None:
+                # a procedure that has only begun (its record is not filled
+                # in yet), or whose record the debugging information lost
+                m = FUNCTION_NAME.match(frame.name() or "")
+                if m:
+                    if len(result) >= limit:
+                        return fill_files(result), True
+                    sal = frame.find_sal()
+                    symfile = os.path.basename(sal.symtab.filename) if sal.symtab else "?"
+                    last = [None, [m.group(1), None, sal.line], True, symfile]
+                    result.append(last)
+        frame = frame.older()
+    return fill_files(result), False
+
+
+def fill_files(acts):
+    """The source file of an activation without a record: the one of the
+    next activation out that has one, as the runtime names it, else the
+    name of the file its lines come from."""
+    known = None
+    for a in reversed(acts):
+        if a[1][1] is None:
+            a[1][1] = known if known is not None else a[3]
+        else:
+            known = a[1][1]
+    return acts
+
+
+class AlgolBacktrace(gdb.Command):
+    """Show the active Algol procedures, innermost first, with file and line.
+
+algol bt [N] shows N of them (default 50).  An actual parameter called by
+name runs in the procedure it was written in: its evaluation is shown as that
+procedure, marked (actual parameter)."""
+
+    def __init__(self):
+        super().__init__("algol bt", gdb.COMMAND_STACK)
+
+    def invoke(self, argument, from_tty):
+        run_command(lambda: self.show(argument.strip()))
+
+    def show(self, argument):
+        limit = ACTIVATIONS_SHOWN
+        if argument:
+            if not argument.isdigit() or int(argument) == 0:
+                raise AlgolError("usage: algol bt [N], N a positive number")
+            limit = int(argument)
+        acts, more = activations(limit)
+        if not acts:
+            raise AlgolError("no Algol procedure is active")
+        for n, (_, (proc, file, line), own, *_) in enumerate(acts):
+            note = "" if own else "  (actual parameter)"
+            gdb.write("#%-2d %s at %s:%d%s\n" % (n, proc, file, line, note))
+        if more:
+            gdb.write("(more activations follow: algol bt N shows N)\n")
+
+
+class AlgolBreak(gdb.Command):
+    """Stop whenever an Algol procedure is called.
+
+algol break NAME stops the program at the first line of the body of
+procedure NAME, where its parameters have their values."""
+
+    def __init__(self):
+        super().__init__("algol break", gdb.COMMAND_BREAKPOINTS)
+
+    def invoke(self, argument, from_tty):
+        run_command(lambda: self.set(argument.strip()))
+
+    def set(self, name):
+        if not re.match(r"^[A-Za-z][A-Za-z0-9]*$", name):
+            raise AlgolError("usage: algol break NAME, NAME an Algol procedure")
+        text = gdb.execute("info functions -q -n ^%s_[0-9]" % name, to_string=True)
+        functions = []
+        for line in text.splitlines():
+            m = re.search(r"\b(%s_[0-9]+(?:_v)?)\(" % name, line)
+            if m and m.group(1) not in functions and not is_library(m.group(1)):
+                functions.append(m.group(1))
+        # a value entry that the C compiler writes in line at every call has
+        # no code of its own to list
+        for f in list(functions):
+            if not f.endswith("_v") and f + "_v" not in functions:
+                functions.append(f + "_v")
+        places = [p for f in functions for p in body_start(f)]
+        if not places:
+            raise AlgolError('no Algol procedure "%s" in this program' % name)
+        for location in places:
+            gdb.Breakpoint(location)
+
+
+def is_library(function):
+    """Whether function is the runtime's (a standard procedure)."""
+    sym = gdb.lookup_global_symbol(function) or gdb.lookup_static_symbol(function)
+    return sym is None or sym.symtab is None or sym.symtab.filename.endswith((".c", ".h"))
+
+
+def body_start(function):
+    """Where a procedure's body begins, in each copy of its function (the
+    C compiler may have written it in line at its calls): the first line
+    after its heading, where its parameters have their values."""
+    try:
+        sals = gdb.decode_line(function)[1] or []
+    except gdb.error:
+        return []
+    places = []
+    for sal in sals:
+        block = gdb.block_for_pc(sal.pc)
+        while block is not None and (block.function is None or block.function.name != function):
+            block = block.superblock
+        outer = block
+        while outer is not None and outer.superblock is not None and outer.superblock.function is not None:
+            outer = outer.superblock
+        if block is None or outer is None or sal.symtab is None:
+            continue
+        best = None
+        for entry in sal.symtab.linetable():
+            if block.start <= entry.pc < block.end and entry.line > sal.line:
+                if best is None or entry.pc < best:
+                    best = entry.pc
+        # relative to the function, so that gdb moves it with the program's
+        # load address
+        places.append("*%s+%d" % (outer.function.name, (best if best is not None else sal.pc) - outer.start))
+    return places
+
+
+# ---------------------------------------------------------------------------
+# The stop at a fault
+
+
+_evaluating = [False]
+_stopped_in = [None]  # the process stopped at its fault
+_reported = [None]  # the process whose fault was reported
+_armed = {}  # the breakpoints of the fault paths, by function
+_reports = []  # those on the start of a fault report
+_trap_seen = []  # the signals that stopped a call of an actual parameter
+
+
+class FaultStop(gdb.Breakpoint):
+    """Where the program ends: it stops there after a fault report."""
+
+    def __init__(self, spec):
+        super().__init__(spec, internal=True)
+        self.silent = True
+
+    def stop(self):
+        if _evaluating[0]:
+            return True
+        pid = gdb.selected_inferior().pid
+        if _stopped_in[0] == pid:
+            return False  # one stop per fault: exit calls _exit
+        if _reported[0] != pid and not called_from(FAULT_CALLERS):
+            return False
+        _stopped_in[0] = pid
+        return True
+
+
+def called_from(names):
+    frame, n = gdb.newest_frame().older(), 0
+    while frame is not None and n < 8:
+        if frame.name() in names:
+            return True
+        frame, n = frame.older(), n + 1
+    return False
+
+
+class FaultReport(gdb.Breakpoint):
+    """The start of a fault report: noted, so that the program stops where
+    it ends; and while gdb runs an actual parameter, the call is given up
+    here, before the runtime reports the fault and ends the program."""
+
+    def __init__(self, spec):
+        super().__init__(spec, internal=True)
+        self.silent = True
+        self.text = None
+
+    def stop(self):
+        if not _evaluating[0]:
+            _reported[0] = gdb.selected_inferior().pid
+            return False
+        try:
+            self.text = gdb.newest_frame().read_var("text").string()
+        except (ValueError, gdb.error, gdb.MemoryError, UnicodeDecodeError):
+            self.text = None
+        return True
+
+
+def on_stop(event):
+    if _evaluating[0] and isinstance(event, gdb.SignalEvent):
+        _trap_seen.append(event.stop_signal)
+        return
+    if not isinstance(event, gdb.BreakpointEvent):
+        return
+    if not any(isinstance(b, FaultStop) for b in event.breakpoints):
+        return
+    if _evaluating[0]:
+        return
+    try:
+        frame = algol_frame(gdb.newest_frame())
+    except AlgolError:
+        gdb.write("The program stopped at its fault, before it exits.\n")
+        return
+    frame.select()
+    acts, _ = activations(1, gdb.newest_frame())
+    if acts:
+        where = "%s at %s:%d" % tuple(acts[0][1])
+    else:
+        sal = frame.find_sal()
+        where = "%s:%d" % (sal.symtab.filename if sal.symtab else "?", sal.line)
+    gdb.write("The program stopped at its fault, before it exits: in %s\n" % where)
+    gdb.write("(algol bt shows the active procedures, algol locals the variables; continue ends the program)\n")
+
+
+def arm_fault_stops(event=None):
+    """Breakpoints on the start of a fault report, and on exit and _exit,
+    where the program stops once a fault was reported; set as soon as the
+    program's symbols tell where they are."""
+    for name, kind in ((FAULT_REPORT, FaultReport), ("fault", FaultReport), ("exit", FaultStop), ("_exit", FaultStop)):
+        if name in _armed:
+            continue
+        try:
+            found = gdb.lookup_global_symbol(name) is not None or gdb.lookup_static_symbol(name) is not None
+            if not found:
+                gdb.decode_line(name)
+        except gdb.error:
+            continue
+        _armed[name] = kind(name)
+        if kind is FaultReport:
+            _reports.append(_armed[name])
+
+
+def install():
+    AlgolCommand()
+    AlgolPrint()
+    AlgolLocals()
+    AlgolBacktrace()
+    AlgolBreak()
+    AlgolValue()
+    gdb.events.stop.connect(on_stop)
+    gdb.events.new_objfile.connect(arm_fault_stops)
+    # The runtime turns arithmetic traps and a stack overflow into fault
+    # reports through its signal handlers: the program stops after the
+    # report instead of at the signal.
+    gdb.execute("handle SIGFPE SIGSEGV SIGBUS nostop noprint pass", to_string=True)
+    arm_fault_stops()
+
+
+if not getattr(gdb, "_algol60_commands", False):
+    gdb._algol60_commands = True
+    install()
