@@ -114,6 +114,9 @@ bool publication_symbol()
         } else if (c == '>') {
             error("closing string quote `|>' without an opening one");
             get_char();
+        } else if (c == 0x2227) {
+            // |∧, the overstrike the X1's sources use for the up arrow
+            one_char(S_POWER);
         } else if (!stand_in("=^", syms)) {
             put_sym(S_OR, 0);
         }

@@ -14,103 +14,14 @@
 #include <cstring>
 #include <string>
 
+#include "common/representation.h"
 #include "recognize.h"
 
 namespace olcc {
 
-enum class looks { unknown, classic, publication, plain, capitals };
-
-struct look {
-    looks kind;
-    int line;         // where the sign stands
-    std::string sign; // the keyword or the symbol
-};
-
-// Symbols of the publication form that no other representation has
-// outside strings: times, divide, less or equal, greater or equal, not
-// equal, the ten of exponents, and, or, not, implies, equivalent, up arrow.
-static const char *const publication_symbols[] = {
-    "\u00d7", "\u00f7", "\u2264", "\u2265", "\u2260", "\u23e8",
-    "\u2227", "\u2228", "\u00ac", "\u2283", "\u2261", "\u2191",
-};
-
-static bool is_blank(unsigned char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-static bool is_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// opening_keyword: a keyword that a program or a precompiled procedure may
-// begin with.
-static bool opening_keyword(const std::string &word)
-{
-    static const char *const words[] = {
-        "begin", "comment", "procedure", "real", "integer", "boolean", "Boolean",
-    };
-    for (const char *w : words)
-        if (word == w)
-            return true;
-    return false;
-}
-
-static std::string lower(std::string w)
-{
-    for (char &c : w)
-        c = (char)tolower((unsigned char)c);
-    return w;
-}
-
-// look_at: which representation a head plainly shows.
-static look look_at(const std::string &head)
-{
-    auto line_at = [&](size_t i) { return 1 + (int)std::count(head.begin(), head.begin() + i, '\n'); };
-
-    for (size_t i = 1; i + 1 < head.size(); i++)
-        if ((unsigned char)head[i] == 0xCC && (unsigned char)head[i + 1] == 0xB2 && is_letter(head[i - 1]))
-            return {looks::publication, line_at(i), "underlined keyword"};
-
-    // The first symbol, after a byte order mark and blanks.
-    size_t i = starts_with(head, "\xEF\xBB\xBF") ? 3 : 0;
-    while (i < head.size() && is_blank(head[i]))
-        i++;
-    size_t start = i;
-    std::string word;
-    if (i < head.size() && head[i] == '\'') {
-        for (i++; i < head.size() && (is_letter(head[i]) || head[i] == ' '); i++)
-            if (head[i] != ' ')
-                word += (char)tolower((unsigned char)head[i]);
-        if (i < head.size() && head[i] == '\'' && opening_keyword(word))
-            return {looks::classic, line_at(start), word};
-    } else {
-        for (; i < head.size() && is_letter(head[i]); i++)
-            word += head[i];
-        bool ends = i < head.size() && is_blank(head[i]);
-        if (ends && opening_keyword(word))
-            return {looks::plain, line_at(start), word};
-        if (ends && word.size() > 1 &&
-            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
-            opening_keyword(lower(word)))
-            return {looks::capitals, line_at(start), word};
-    }
-
-    // Signs further on, outside the strings of the reference form.
-    bool in_string = false;
-    for (i = start; i < head.size(); i++) {
-        if (head[i] == '"')
-            in_string = !in_string;
-        if (in_string)
-            continue;
-        if (head[i] == '\'' && i + 4 < head.size() && tolower((unsigned char)head[i + 1]) == 'e' &&
-            tolower((unsigned char)head[i + 2]) == 'n' && tolower((unsigned char)head[i + 3]) == 'd' &&
-            head[i + 4] == '\'')
-            return {looks::classic, line_at(i), "end"};
-        for (const char *sym : publication_symbols)
-            if (head.compare(i, strlen(sym), sym) == 0)
-                return {looks::publication, line_at(i), sym};
-    }
-    return {looks::unknown, 1, ""};
-}
+using algol::look;
+using algol::look_at;
+using algol::looks;
 
 static std::string head_of(const input &in)
 {

@@ -3,13 +3,14 @@
 // another recogniser can take the place of this one.
 #pragma once
 
+#include "common/representation.h"
 #include "olcc.h"
 
 namespace olcc {
 
 // The first bytes of a file that the look is taken from; the converter
 // looks at as many.
-const size_t head_size = 4096;
+using algol::head_size;
 
 // recognize: sets in.k (and in.more_free) for an Algol file, from the kind
 // its name or an option gives and the plain signs of its head (in.text for

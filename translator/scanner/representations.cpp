@@ -35,7 +35,7 @@ void check_representation()
     case algol::first_kind::plain_word:
         if (algol::capitals_keyword(first.word))
             message = "the input is in a free representation, with word delimiters in capitals (BEGIN); "
-                      "convert it first with `tuvolk -f'";
+                      "convert it first with `tuvolk -f -i'";
         break;
     case algol::first_kind::other:
         break;
