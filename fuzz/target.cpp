@@ -28,7 +28,7 @@
 #include "driver/driver.h"
 static const char internal_text[] = "Internal translator error";
 #elif defined(FUZZ_TUVOLK)
-int tuvolk_main(int argc, char **argv);  // the converter's main, renamed
+int tuvolk_main(int argc, char **argv); // the converter's main, renamed
 static const char internal_text[] = "Internal converter error";
 #else
 #error "define FUZZ_OLPRAN or FUZZ_TUVOLK"
@@ -60,8 +60,8 @@ extern "C" [[noreturn]] void __wrap_exit(int status)
 
 static std::vector<char> data_copy, bss_copy;
 
-__attribute__((no_sanitize("address", "undefined"))) static void copy_bytes(volatile char *to, const volatile char *from,
-                                                                           size_t n)
+__attribute__((no_sanitize("address", "undefined"))) static void copy_bytes(volatile char *to,
+                                                                            const volatile char *from, size_t n)
 {
     for (size_t i = 0; i < n; i++)
         to[i] = from[i];
@@ -87,9 +87,9 @@ static void restore()
 
 enum : size_t { SLOTS = size_t(1) << 20 };
 static uintptr_t slot[SLOTS];
-static uint32_t used[SLOTS];   // indexes of slots ever filled in this run
+static uint32_t used[SLOTS]; // indexes of slots ever filled in this run
 static size_t used_count, live_count;
-static bool tracking, sweeping, overflow;   // tracking: new blocks are recorded
+static bool tracking, sweeping, overflow; // tracking: new blocks are recorded
 static const uintptr_t TOMB = 1;
 
 static size_t hash(uintptr_t p) { return (p >> 4) * 0x9E3779B97F4A7C15ull >> 44; }
@@ -143,8 +143,8 @@ static void free_leftovers()
 
 static char err_buf[1 << 16];
 static FILE *err_stream, *null_stream;
-static bool show;   // FUZZ_SHOW set: each run's status and messages are shown
-static const char *ignore;   // FUZZ_IGNORE: an internal error known already
+static bool show;          // FUZZ_SHOW set: each run's status and messages are shown
+static const char *ignore; // FUZZ_IGNORE: an internal error known already
 
 extern "C" const char *__asan_default_options()
 {
@@ -154,7 +154,7 @@ extern "C" const char *__asan_default_options()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    err_stream = fmemopen(err_buf, sizeof err_buf - 1, "w");   // the last byte stays NUL
+    err_stream = fmemopen(err_buf, sizeof err_buf - 1, "w"); // the last byte stays NUL
     null_stream = std::fopen("/dev/null", "w");
     if (!err_stream || !null_stream)
         std::abort();
@@ -221,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FILE *saved_in = stdin, *saved_out = stdout, *saved_err = stderr;
     FILE *out = null_stream;
 #if defined(FUZZ_TUVOLK)
-    out = std::fopen("/dev/null", "w");   // the converter closes both streams
+    out = std::fopen("/dev/null", "w"); // the converter closes both streams
 #endif
     stdin = in, stdout = out, stderr = err_stream;
     std::rewind(err_stream);
@@ -245,7 +245,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     stdin = saved_in, stdout = saved_out, stderr = saved_err;
 
 #if defined(FUZZ_TUVOLK)
-    if (!returned) {   // a run that ends normally has closed them
+    if (!returned) { // a run that ends normally has closed them
         std::fclose(in);
         std::fclose(out);
     }

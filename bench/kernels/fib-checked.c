@@ -7,22 +7,25 @@
 #include <stdlib.h>
 
 static void overflow(void)
-{     fputs("fault: integer overflow\n", stderr);
-      exit(1);
+{
+    fputs("fault: integer overflow\n", stderr);
+    exit(1);
 }
 
 static int fib(int n)
-{     int a, b, r;
-      if (n < 2)
-            return n;
-      if (__builtin_sub_overflow(n, 1, &a) || __builtin_sub_overflow(n, 2, &b))
-            overflow();
-      if (__builtin_add_overflow(fib(a), fib(b), &r))
-            overflow();
-      return r;
+{
+    int a, b, r;
+    if (n < 2)
+        return n;
+    if (__builtin_sub_overflow(n, 1, &a) || __builtin_sub_overflow(n, 2, &b))
+        overflow();
+    if (__builtin_add_overflow(fib(a), fib(b), &r))
+        overflow();
+    return r;
 }
 
 int main(void)
-{     printf("%d \n", fib(35));
-      return 0;
+{
+    printf("%d \n", fib(35));
+    return 0;
 }

@@ -6,15 +6,14 @@
 #include <vector>
 
 struct tuvolk_result {
-  std::string out;  // standard output
-  std::string err;  // standard error
-  int status;       // exit status, or 128 + signal number
+    std::string out; // standard output
+    std::string err; // standard error
+    int status;      // exit status, or 128 + signal number
 };
 
 // Runs tuvolk with `args` (argv[0] is "tuvolk") in directory `dir`, with
 // `input` as its standard input.
-tuvolk_result run_tuvolk(const std::vector<std::string> &args, const std::string &input,
-                         const std::string &dir);
+tuvolk_result run_tuvolk(const std::vector<std::string> &args, const std::string &input, const std::string &dir);
 
 // A fresh, empty directory for one test.
 std::string scratch_dir();

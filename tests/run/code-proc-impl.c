@@ -10,7 +10,7 @@
 static struct desc code_arg(struct arg a)
 {
     global_dsa = a.arg2;
-    return (*(struct desc (*)(void))a.arg1)();
+    return (*(struct desc(*)(void))a.arg1)();
 }
 
 static struct desc result(int type)

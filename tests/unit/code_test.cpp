@@ -77,7 +77,8 @@ TEST_F(Pass, SegmentOf4000CharactersStopsTheTranslator)
             code *c = new_code();
             append(c, "%s", std::string(4000, 'a').c_str());
         },
-        ::testing::ExitedWithCode(1), "Internal translator error: strlen\\(codebuf\\) < sizeof\\(codebuf\\), file driver/code.cpp, line [0-9]+");
+        ::testing::ExitedWithCode(1),
+        "Internal translator error: strlen\\(codebuf\\) < sizeof\\(codebuf\\), file driver/code.cpp, line [0-9]+");
 }
 
 // Text is kept with little more room than it needs: appends fill the last

@@ -66,7 +66,8 @@ TEST(Scope, LookUpFindsWhatASearchOfTheListsFinds)
             ident *want = search(current, s.name.c_str(), false);
             if (s.kind == step::DECLARE && want && want->flags)
                 continue;
-            ident *got = look_up(s.name.c_str(), s.kind == step::DECLARE ? Declare::Definition : Declare::Reference, line);
+            ident *got =
+                look_up(s.name.c_str(), s.kind == step::DECLARE ? Declare::Definition : Declare::Reference, line);
             if (want)
                 ASSERT_EQ(got, want) << s.name << " at step " << line;
             else

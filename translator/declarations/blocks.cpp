@@ -204,10 +204,7 @@ block *find_proc_block(const ident *id)
 // A referenced label is one that a jump may reach through longjmp.  With -O
 // a label that only go to statements of its own block name is not: those
 // are C gotos.
-bool is_jump_target(const ident *id)
-{
-    return id->flags == F_LABEL && id->ref_line != 0 && (!optimize || id->far);
-}
+bool is_jump_target(const ident *id) { return id->flags == F_LABEL && id->ref_line != 0 && (!optimize || id->far); }
 
 int has_jumps(const block *b)
 {

@@ -144,16 +144,16 @@ code *forward_declarations();
 void number_label_cases(); // between the passes, before dsa_structs
 code *dsa_structs();
 code *line_marker(int line);
-int forget_line();        // no marker may be left out after this point; returns the line held
-void hold_line(int line); // takes back forget_line, after a function made inside another
-int line_held();          // with -O, the line the record is known to hold here, or 0
+int forget_line();                     // no marker may be left out after this point; returns the line held
+void hold_line(int line);              // takes back forget_line, after a function made inside another
+int line_held();                       // with -O, the line the record is known to hold here, or 0
 code *stack_mark_after_declarations(); // the current block's stack mark for jumps into it and its exit
-void dsa_pointers(code *c); // appends to c, the function being built
+void dsa_pointers(code *c);            // appends to c, the function being built
 
 // ---- simple variables as C locals (-O) ----
-extern bool inline_seen;                   // inline C text may name fields of activation records
-bool c_local_candidate(const ident *id);   // named l_<name>_<block> in the text
-std::string simple_name(const ident *id);  // its C text: l_x_3, or dsa_0->x_3
+extern bool inline_seen;                      // inline C text may name fields of activation records
+bool c_local_candidate(const ident *id);      // named l_<name>_<block> in the text
+std::string simple_name(const ident *id);     // its C text: l_x_3, or dsa_0->x_3
 void name_variable(code *c, const ident *id); // appends the name and notes it in c's facts
 // An array of one to three dimensions declared in a procedure: subscripted
 // through a view of it (struct alg_view_n v_<name>_<block>), a C local or a
@@ -164,7 +164,7 @@ bool view_candidate(const ident *id);
 // facts), a C local of a lean function.
 void name_result(code *c, const ident *proc);
 extern int functions_made; // C functions that take their environment (thunks, switches, for statements, procedures)
-void name_view(code *c, const ident *id); // appends the view's name and notes it in c's facts
+void name_view(code *c, const ident *id);            // appends the view's name and notes it in c's facts
 void fill_view(code *c, const ident *id, int level); // the view taken of the array in the record at level
 // What the names of the variables a function's text uses mean there: C
 // locals (declared in `define'), or macros for the fields of their records

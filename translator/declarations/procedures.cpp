@@ -434,8 +434,8 @@ static code *prologue(const ident *proc, block *P, bool lean, bool value_entry)
     int L = ident_level(proc) + 1;
     code *f = new_code();
     if (lean)
-        append(f, "{     struct lean_%s_%d { char *proc; char *file; int line; struct dsa *parent; } my_dsa;\n", proc->name,
-               proc->block->seqn);
+        append(f, "{     struct lean_%s_%d { char *proc; char *file; int line; struct dsa *parent; } my_dsa;\n",
+               proc->name, proc->block->seqn);
     else
         append(f, "{     struct dsa_%s_%d my_dsa;\n", proc->name, proc->block->seqn);
     int k = L;
@@ -500,8 +500,7 @@ static int inline_size(const code *body)
 }
 
 // The function of a procedure, or its value entry, around the body's text.
-static void emit_entry(const ident *proc, block *P, code *entry, code *body, bool value_entry, bool lean,
-                       bool in_line)
+static void emit_entry(const ident *proc, block *P, code *entry, code *body, bool value_entry, bool lean, bool in_line)
 {
     code *f = prologue(proc, P, lean, value_entry);
     catenate(f, entry);
@@ -527,7 +526,8 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
             copy_parameter(f, x, P->seqn);
     // the names of the body's variables, C locals where they can be
     function_names names = names_in_function(body, P, value_entry, lean);
-    std::string result = lean ? "r_" + std::string(proc->name) + "_" + std::to_string(proc->block->seqn) : "my_dsa.retval";
+    std::string result =
+        lean ? "r_" + std::string(proc->name) + "_" + std::to_string(proc->block->seqn) : "my_dsa.retval";
     if (lean)
         append(f, "      struct desc %s = {0};\n", result.c_str());
     code *closing = new_code();

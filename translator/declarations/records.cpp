@@ -71,7 +71,7 @@ static code *heading(ident *id, Heading kind, bool value_entry)
     if (is_decl)
         append(c, "%s", local ? "static " : "extern ");
     // a value entry returns the C value of a function designator
-    const char *result = !value_entry       ? "struct desc"
+    const char *result = !value_entry         ? "struct desc"
                          : type_of(id->flags) ? runtime_names::by_type(id->flags, "double", "int", "bool")
                                               : "void";
     append(c, "%s %s_%d%s", result, id->name, id->block->seqn, value_entry ? "_v" : "");

@@ -25,7 +25,7 @@ extern int x1_rules;        // --x1: the X1's real operands of % and its FLOT(n,
 // --declarations FILE: line 1 of the input begins with the text of FILE, its
 // line ends made blanks (an environment's declarations, put there by olcc)
 extern std::string declarations_file;
-extern int err_count;       // errors reported so far, never reset
+extern int err_count; // errors reported so far, never reset
 extern std::string in_file, out_file;
 extern FILE *out_stream;
 extern int first_pass, second_pass;

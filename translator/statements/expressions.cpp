@@ -235,7 +235,7 @@ struct relation_op {
 static const relation_op *relation_of(int delim)
 {
     static const relation_op ops[] = {
-        {S_LESS, "less", " < "},       {S_NOTGREATER, "notgreater", " <= "}, {S_EQUAL, "equal", " == "},
+        {S_LESS, "less", " < "},        {S_NOTGREATER, "notgreater", " <= "}, {S_EQUAL, "equal", " == "},
         {S_NOTLESS, "notless", " >= "}, {S_GREATER, "greater", " > "},        {S_NOTEQUAL, "notequal", " != "},
     };
     for (const auto &o : ops)
@@ -430,9 +430,9 @@ expr *emit_expression(const node *n)
     case tree::N_SIGN:
         return sign(n);
     case tree::N_ARITH:
-        return n->op == S_POWER                                                  ? power(n)
+        return n->op == S_POWER                                            ? power(n)
                : n->op == S_TIMES || n->op == S_SLASH || n->op == S_INTDIV ? multiplication(n)
-                                                                                 : addition(n);
+                                                                           : addition(n);
     case tree::N_RELATION:
         return relation(n);
     case tree::N_NOT:

@@ -143,7 +143,8 @@ static void bounds_test(code *r, const loop_facts &f, const loop_facts::use &u)
 static void local_labels(code *r, const code *loop)
 {
     std::vector<int> v(loop->c_labels);
-    std::sort(v.begin(), v.end(), [](int a, int b) { return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b; });
+    std::sort(v.begin(), v.end(),
+              [](int a, int b) { return std::abs(a) != std::abs(b) ? std::abs(a) < std::abs(b) : a > b; });
     v.erase(std::unique(v.begin(), v.end()), v.end());
     append(r, "      __label__");
     for (size_t i = 0; i < v.size(); i++)
@@ -362,8 +363,7 @@ static void step_element(pieces &p, const ident *V)
                 free_code(B); // the step is written where it is added
             else
                 store_step(r, teta, B);
-        }
-        else
+        } else
             again = B;
         k = new_label();
         if (p.size() == 1 && plain_increment(V, c) && c_local_candidate(V)) {
