@@ -3,6 +3,9 @@
 # UndefinedBehaviorSanitizer - and runs every test in both builds.
 set -e
 cd "$(dirname "$0")"
+# what building and testing need beyond the compilers (libdw for fault
+# reports); nothing happens where it is installed
+sh tools/install-deps.sh
 for variant in build:OFF build-san:ON; do
   dir=${variant%%:*}
   san=${variant##*:}

@@ -32,6 +32,10 @@
    choice.  Warnings about that shape say nothing about the Algol program,
    so they are off in translated programs. */
 #if defined(__clang__)
+#if __has_warning("-Winfinite-recursion")
+/* a runaway recursion is the program's, and ends with "stack overflow" */
+#pragma clang diagnostic ignored "-Winfinite-recursion"
+#endif
 #pragma clang diagnostic ignored "-Wtautological-compare"
 #pragma clang diagnostic ignored "-Wself-assign"
 #pragma clang diagnostic ignored "-Wunused-variable"
@@ -83,10 +87,10 @@ struct dsa {
    line at every call, so it sees the thunks and values passed to it. */
 #if defined(__GNUC__) || defined(__clang__)
 #define alg_linked(r) __asm__ volatile("" : : "r"(r) : "memory")
-#define ALG_INLINE inline __attribute__((always_inline))
+#define ALG_INLINE    inline __attribute__((always_inline))
 #else
 #define alg_linked(r) ((void)(r))
-#define ALG_INLINE inline
+#define ALG_INLINE    inline
 #endif
 
 /* A mark of the runtime stack; see pop_stack. */
@@ -232,29 +236,42 @@ static inline bool alg_int_wide(long long v, int *r)
 #define alg_mul_overflow(a, b, r) alg_int_wide((long long)(a) * (b), (r))
 #endif
 
+/* Faults of the checks written in line below.  A fault report finds the
+   place of the fault from the address of its call, so that the calls at
+   two places must stay two: each passes the line it stands on (__LINE__,
+   which the #line directives make the Algol line), and a C compiler cannot
+   merge the calls of a function into one as it can identical ones. */
+ALG_NORETURN void alg_fault_at(const char *text, int line);
+ALG_NORETURN void alg_fault_shape_at(const struct dv *a, int type, int dim, int line);
+ALG_NORETURN void alg_fault_subscript_at(const struct dv *a, int k, int sub, int line);
+
 /* The integer operations of the optimizing translation: an operation
-   without a value ends with its fault through a call, so that the C
-   compiler keeps the record's line stored before it. */
-#define ALG_CHECKED_INT(name, overflows)                   \
-    static inline int name(int a, int b)                   \
-    {                                                      \
-        int r;                                             \
-        if (ALG_UNLIKELY(overflows(a, b, &r)))             \
-            fault("integer overflow");                     \
-        return r;                                          \
+   without a value ends with its fault through a call. */
+#define ALG_CHECKED_INT(name, overflows)                \
+    static inline int name##_at(int a, int b, int line) \
+    {                                                   \
+        int r;                                          \
+        if (ALG_UNLIKELY(overflows(a, b, &r)))          \
+            alg_fault_at("integer overflow", line);     \
+        return r;                                       \
     }
 ALG_CHECKED_INT(alg_iadd, alg_add_overflow)
 ALG_CHECKED_INT(alg_isub, alg_sub_overflow)
 ALG_CHECKED_INT(alg_imul, alg_mul_overflow)
-static inline int alg_ineg(int a) { return alg_isub(0, a); }
-static inline int alg_idiv(int a, int b)
+static inline int alg_ineg_at(int a, int line) { return alg_isub_at(0, a, line); }
+static inline int alg_idiv_at(int a, int b, int line)
 {
     if (ALG_UNLIKELY(b == 0))
-        fault("integer division by zero");
+        alg_fault_at("integer division by zero", line);
     if (ALG_UNLIKELY(b == -1))
-        return alg_ineg(a);
+        return alg_ineg_at(a, line);
     return a / b;
 }
+#define alg_iadd(a, b) alg_iadd_at((a), (b), __LINE__)
+#define alg_isub(a, b) alg_isub_at((a), (b), __LINE__)
+#define alg_imul(a, b) alg_imul_at((a), (b), __LINE__)
+#define alg_ineg(a)    alg_ineg_at((a), __LINE__)
+#define alg_idiv(a, b) alg_idiv_at((a), (b), __LINE__)
 
 /* Conversions.  real2int rounds: entier(x + 0.5). */
 static inline double int2real(int i) { return (double)i; }
@@ -369,23 +386,23 @@ static inline bool alg_shape_is(const struct dv *a, int type, int dim)
 {
     return a != NULL && a->type == type && a->dim == dim;
 }
-static inline size_t alg_offset_known(const struct dv *a, int dim, const int *sub)
+static inline size_t alg_offset_known(const struct dv *a, int dim, const int *sub, int line)
 {
     size_t off = 0;
     int k;
     for (k = 0; k < dim; k++) {
         unsigned d = (unsigned)sub[k] - (unsigned)a->bound[k].lo;
         if (ALG_UNLIKELY(d >= a->bound[k].extent))
-            alg_fault_subscript(a, k, sub[k]);
+            alg_fault_subscript_at(a, k, sub[k], line);
         off = off * a->bound[k].extent + d;
     }
     return off;
 }
-static inline size_t alg_offset(const struct dv *a, int type, int dim, const int *sub)
+static inline size_t alg_offset(const struct dv *a, int type, int dim, const int *sub, int line)
 {
     if (ALG_UNLIKELY(!alg_shape_is(a, type, dim)))
-        alg_fault_shape(a, type, dim);
-    return alg_offset_known(a, dim, sub);
+        alg_fault_shape_at(a, type, dim, line);
+    return alg_offset_known(a, dim, sub, line);
 }
 
 #define ALG_PARAMS1 int s1
@@ -407,16 +424,16 @@ static inline size_t alg_offset(const struct dv *a, int type, int dim, const int
 #define ALG_SUBS8   ALG_SUBS7, s8
 #define ALG_SUBS9   ALG_SUBS8, s9
 
-#define ALG_LOC(name, ctype, letter, n)                                      \
-    static inline ctype *alg_##name##_##n(struct dv *a, ALG_PARAMS##n)       \
-    {                                                                        \
-        const int sub[n] = {ALG_SUBS##n};                                    \
-        return (ctype *)a->elem + alg_offset(a, letter, n, sub);             \
-    }                                                                        \
-    static inline ctype *alg_##name##_known_##n(struct dv *a, ALG_PARAMS##n) \
-    {                                                                        \
-        const int sub[n] = {ALG_SUBS##n};                                    \
-        return (ctype *)a->elem + alg_offset_known(a, n, sub);               \
+#define ALG_LOC(name, ctype, letter, n)                                                \
+    static inline ctype *alg_##name##_##n(struct dv *a, int line, ALG_PARAMS##n)       \
+    {                                                                                  \
+        const int sub[n] = {ALG_SUBS##n};                                              \
+        return (ctype *)a->elem + alg_offset(a, letter, n, sub, line);                 \
+    }                                                                                  \
+    static inline ctype *alg_##name##_known_##n(struct dv *a, int line, ALG_PARAMS##n) \
+    {                                                                                  \
+        const int sub[n] = {ALG_SUBS##n};                                              \
+        return (ctype *)a->elem + alg_offset_known(a, n, sub, line);                   \
     }
 #define ALG_LOC_ALL(n)                \
     ALG_LOC(loc_real, double, 'r', n) \
@@ -433,14 +450,14 @@ ALG_LOC_ALL(7)
 ALG_LOC_ALL(8)
 ALG_LOC_ALL(9)
 
-#define loc_real(a, n, ...) alg_loc_real_##n(a, __VA_ARGS__)
-#define loc_int(a, n, ...)  alg_loc_int_##n(a, __VA_ARGS__)
-#define loc_bool(a, n, ...) alg_loc_bool_##n(a, __VA_ARGS__)
+#define loc_real(a, n, ...)          alg_loc_real_##n(a, __LINE__, __VA_ARGS__)
+#define loc_int(a, n, ...)           alg_loc_int_##n(a, __LINE__, __VA_ARGS__)
+#define loc_bool(a, n, ...)          alg_loc_bool_##n(a, __LINE__, __VA_ARGS__)
 /* The same where the translator knows the array's type and dimensions (an
    own array of the program, with -O): only the subscripts are checked. */
-#define loc_real_known(a, n, ...) alg_loc_real_known_##n(a, __VA_ARGS__)
-#define loc_int_known(a, n, ...)  alg_loc_int_known_##n(a, __VA_ARGS__)
-#define loc_bool_known(a, n, ...) alg_loc_bool_known_##n(a, __VA_ARGS__)
+#define loc_real_known(a, n, ...)    alg_loc_real_known_##n(a, __LINE__, __VA_ARGS__)
+#define loc_int_known(a, n, ...)     alg_loc_int_known_##n(a, __LINE__, __VA_ARGS__)
+#define loc_bool_known(a, n, ...)    alg_loc_bool_known_##n(a, __LINE__, __VA_ARGS__)
 
 /* Views: what a subscript needs of an array of one to three dimensions,
    copied once after the array is made or passed (alg_view_n), so that the C
@@ -450,6 +467,7 @@ ALG_LOC_ALL(9)
    ..., sn) is the element's address; each subscript is checked against its
    bounds. */
 ALG_NORETURN void alg_fault_view(const struct dv *a, int type, int dim, int k, int sub);
+ALG_NORETURN void alg_fault_view_at(const struct dv *a, int type, int dim, int k, int sub, int line);
 struct alg_view_1 {
     struct dv *a;
     void *elem;
@@ -505,35 +523,35 @@ static inline bool alg_within(long long sub, int lo, unsigned ext) { return (siz
 /* A subscript's offset in its dimension k; unchecked where `safe', which a
    loop whose subscripts were checked before it passes as a constant. */
 static inline size_t alg_view_index(const struct dv *a, int type, int dim, int k, int safe, int sub, int lo,
-                                    unsigned ext)
+                                    unsigned ext, int line)
 {
     if (ALG_UNLIKELY(!safe && !alg_within(sub, lo, ext)))
-        alg_fault_view(a, type, dim, k, sub);
+        alg_fault_view_at(a, type, dim, k, sub, line);
     return (size_t)((long long)sub - lo);
 }
-static inline size_t alg_view_offset_1(struct alg_view_1 v, int type, int safe, int s1)
+static inline size_t alg_view_offset_1(struct alg_view_1 v, int type, int safe, int line, int s1)
 {
-    return alg_view_index(v.a, type, 1, 0, safe & 1, s1, v.lo0, v.ext0);
+    return alg_view_index(v.a, type, 1, 0, safe & 1, s1, v.lo0, v.ext0, line);
 }
-static inline size_t alg_view_offset_2(struct alg_view_2 v, int type, int safe, int s1, int s2)
+static inline size_t alg_view_offset_2(struct alg_view_2 v, int type, int safe, int line, int s1, int s2)
 {
-    size_t d0 = alg_view_index(v.a, type, 2, 0, safe & 1, s1, v.lo0, v.ext0);
-    return d0 * v.ext1 + alg_view_index(v.a, type, 2, 1, safe & 2, s2, v.lo1, v.ext1);
+    size_t d0 = alg_view_index(v.a, type, 2, 0, safe & 1, s1, v.lo0, v.ext0, line);
+    return d0 * v.ext1 + alg_view_index(v.a, type, 2, 1, safe & 2, s2, v.lo1, v.ext1, line);
 }
-static inline size_t alg_view_offset_3(struct alg_view_3 v, int type, int safe, int s1, int s2, int s3)
+static inline size_t alg_view_offset_3(struct alg_view_3 v, int type, int safe, int line, int s1, int s2, int s3)
 {
-    size_t d0 = alg_view_index(v.a, type, 3, 0, safe & 1, s1, v.lo0, v.ext0);
-    size_t d1 = alg_view_index(v.a, type, 3, 1, safe & 2, s2, v.lo1, v.ext1);
-    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.a, type, 3, 2, safe & 4, s3, v.lo2, v.ext2);
+    size_t d0 = alg_view_index(v.a, type, 3, 0, safe & 1, s1, v.lo0, v.ext0, line);
+    size_t d1 = alg_view_index(v.a, type, 3, 1, safe & 2, s2, v.lo1, v.ext1, line);
+    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.a, type, 3, 2, safe & 4, s3, v.lo2, v.ext2, line);
 }
 /* view_real_s(v, n, safe, s1, ..., sn): the same, where bit k - 1 of safe
    says that subscript k is known to lie within its bounds. */
-#define view_real_s(v, n, safe, ...) ((double *)(v).elem + alg_view_offset_##n((v), 'r', (safe), __VA_ARGS__))
-#define view_int_s(v, n, safe, ...)  ((int *)(v).elem + alg_view_offset_##n((v), 'i', (safe), __VA_ARGS__))
-#define view_bool_s(v, n, safe, ...) ((bool *)(v).elem + alg_view_offset_##n((v), 'b', (safe), __VA_ARGS__))
-#define view_real(v, n, ...) view_real_s(v, n, 0, __VA_ARGS__)
-#define view_int(v, n, ...)  view_int_s(v, n, 0, __VA_ARGS__)
-#define view_bool(v, n, ...) view_bool_s(v, n, 0, __VA_ARGS__)
+#define view_real_s(v, n, safe, ...) ((double *)(v).elem + alg_view_offset_##n((v), 'r', (safe), __LINE__, __VA_ARGS__))
+#define view_int_s(v, n, safe, ...)  ((int *)(v).elem + alg_view_offset_##n((v), 'i', (safe), __LINE__, __VA_ARGS__))
+#define view_bool_s(v, n, safe, ...) ((bool *)(v).elem + alg_view_offset_##n((v), 'b', (safe), __LINE__, __VA_ARGS__))
+#define view_real(v, n, ...)         view_real_s(v, n, 0, __VA_ARGS__)
+#define view_int(v, n, ...)          view_int_s(v, n, 0, __VA_ARGS__)
+#define view_bool(v, n, ...)         view_bool_s(v, n, 0, __VA_ARGS__)
 
 /* Exponentiation: real ^ real, real ^ integer, integer ^ integer; with -O
    a real to the power 2 is alg_square. */

@@ -1,5 +1,5 @@
 /* fault.c - the runtime's globals, fault reports, signals, non-local go to,
-   and the start-up that gives deep recursion room on the C stack. */
+   and the start-up that runs the program on a stack of the runtime's own. */
 
 #define _GNU_SOURCE
 #include "internal.h"
@@ -16,6 +16,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__x86_64__) && defined(__linux__)
+#include <ucontext.h>
+#endif
 
 struct dsa *global_dsa;
 struct dsa *active_dsa;
@@ -24,6 +27,21 @@ struct mem *stack_top;
 /* A traceback longer than this shows its innermost and outermost records
    only: a runaway recursion should not bury the message in a million lines. */
 enum { TRACE_MAX = 50, TRACE_HALF = 20 };
+
+/* The fault paths end the program from wherever it is, perhaps a million
+   calls deep; AddressSanitizer would warn about the size of the stack it
+   cannot clean up, so they are left uninstrumented. */
+#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
+#define ALG_NO_ASAN __attribute__((no_sanitize_address))
+#else
+#define ALG_NO_ASAN
+#endif
+
+/* The stack the program runs on (see the start-up below): its usable part
+   spans [stack_lo, stack_hi), with a guard of GUARD bytes below it that no
+   frame can write. */
+static uintptr_t stack_lo, stack_hi;
+enum { GUARD = 16 << 20 };
 
 /* fault_on_new_line: whether a fault report must begin with a line end
    to stand on a line of its own: when standard output and standard error
@@ -41,22 +59,20 @@ static void trace_line(const struct dsa *d)
     fprintf(stderr, "  in %s at %s:%d\n", d->proc ? d->proc : "?", d->file ? d->file : "?", d->line);
 }
 
-/* report: the fault message and one line per active activation record,
-   innermost first.  Standard output is flushed first so that what the
-   program printed stands before the message.  The chain of records is
-   walked once, however long: the innermost ones are printed on the way, the
-   last TRACE_MAX - TRACE_HALF are kept until it is known how many there are. */
 /* After a stack overflow the innermost record may lie in the page that
    could not be written, linked before its fields were stored: records below
    trace_floor are left out. */
 static uintptr_t trace_floor;
 
-static void report(const char *text)
+/* record_trace: one line per active activation record, innermost first,
+   with the line each record holds: the traceback where the machine state
+   cannot be read.  The chain of records is walked once, however long: the
+   innermost ones are printed on the way, the last TRACE_MAX - TRACE_HALF
+   are kept until it is known how many there are. */
+static void record_trace(void)
 {
     const struct dsa *d, *last[TRACE_MAX - TRACE_HALF];
     size_t n = 0, k, kept;
-    fflush(stdout);
-    fprintf(stderr, "%sfault: %s\n", fault_on_new_line(alg_last_char) ? "\n" : "", text);
     for (d = active_dsa; d != NULL && (uintptr_t)d < trace_floor;)
         d = d->parent;
     for (; d != NULL; d = d->parent, n++)
@@ -74,18 +90,89 @@ static void report(const char *text)
         trace_line(last[(kept - TRACE_HALF) % (TRACE_MAX - TRACE_HALF)]);
 }
 
-/* The fault paths end the program from wherever it is, perhaps a million
-   calls deep; AddressSanitizer would warn about the size of the stack it
-   cannot clean up, so they are left uninstrumented. */
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#define ALG_NO_ASAN __attribute__((no_sanitize_address))
+/* A fault inside the reading of the tables (a program that wrote over the
+   runtime's memory, tables that libdw cannot read) or a reading that takes
+   too long ends it, and the report falls back to the records. */
+static sigjmp_buf trace_abandoned;
+
+static void abandon_trace(int sig)
+{
+    (void)sig;
+    siglongjmp(trace_abandoned, 1);
+}
+
+enum { TRACE_SECONDS = 20 };
+
+/* machine_trace: the traceback from the registers pc, sp and bp, or NULL. */
+ALG_NO_ASAN static const char *machine_trace(uintptr_t pc, uintptr_t sp, uintptr_t bp)
+{
+    static const int guarded[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGALRM};
+    struct sigaction sa, old[sizeof guarded / sizeof guarded[0]];
+    sigset_t unblock;
+    const char *volatile text = NULL;
+    volatile uintptr_t lo = 0, hi = 0;
+    size_t k;
+    if (stack_lo != 0 && sp >= stack_lo - GUARD && sp < stack_hi)
+        lo = stack_lo, hi = stack_hi;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = abandon_trace;
+    sa.sa_flags = SA_ONSTACK | SA_NODEFER;
+    sigemptyset(&sa.sa_mask);
+    sigemptyset(&unblock);
+    for (k = 0; k < sizeof guarded / sizeof guarded[0]; k++) {
+        sigaction(guarded[k], &sa, &old[k]);
+        sigaddset(&unblock, guarded[k]);
+    }
+    if (sigsetjmp(trace_abandoned, 1) == 0) {
+        sigprocmask(SIG_UNBLOCK, &unblock, NULL);
+        alarm(TRACE_SECONDS);
+        text = alg_trace(pc, sp, bp, lo, hi, active_dsa != NULL);
+    } else
+        text = NULL;
+    alarm(0);
+    for (k = 0; k < sizeof guarded / sizeof guarded[0]; k++)
+        sigaction(guarded[k], &old[k], NULL);
+    return text;
+}
+
+/* alg_fault_report: the report of every fault, whether the runtime found it
+   or a signal told of it: the message and one line per active Algol
+   procedure, innermost first.  context is the signal's machine state, or
+   NULL for a fault that the runtime raises itself, which is traced from
+   here.  Standard output is flushed first so that what the program printed
+   stands before the message.  Every fault passes through here before the
+   program ends, and a debugger can stop here. */
+ALG_NO_ASAN __attribute__((noinline)) void alg_fault_report(const char *text, const void *context)
+{
+    uintptr_t pc = 0, sp = 0, bp = 0;
+    const char *trace;
+#if defined(__x86_64__) && defined(__linux__)
+    if (context != NULL) {
+        const mcontext_t *mc = &((const ucontext_t *)context)->uc_mcontext;
+        pc = (uintptr_t)mc->gregs[REG_RIP];
+        sp = (uintptr_t)mc->gregs[REG_RSP];
+        bp = (uintptr_t)mc->gregs[REG_RBP];
+    } else
+        __asm__ volatile("lea 0(%%rip), %0\n\tmov %%rsp, %1\n\tmov %%rbp, %2" : "=r"(pc), "=r"(sp), "=r"(bp));
 #else
-#define ALG_NO_ASAN
+    (void)context;
 #endif
+#if defined(__GLIBC__)
+    fedisableexcept(FE_ALL_EXCEPT);
+#endif
+    fflush(stdout);
+    fprintf(stderr, "%sfault: %s\n", fault_on_new_line(alg_last_char) ? "\n" : "", text);
+    trace = pc != 0 ? machine_trace(pc, sp, bp) : NULL;
+    if (trace != NULL)
+        fputs(trace, stderr);
+    else
+        record_trace();
+    fflush(stderr);
+}
 
 ALG_NO_ASAN void fault(const char *text)
 {
-    report(text);
+    alg_fault_report(text, NULL);
     exit(1);
 }
 
@@ -169,32 +256,48 @@ void go_to(struct label l)
 
 void alg_fault_label(void) { fault("label value out of range"); }
 
+/* The entries of the checks written in line (algol.h): line only keeps
+   their calls apart. */
+void alg_fault_at(const char *text, int line)
+{
+    (void)line;
+    fault(text);
+}
+
+void alg_fault_shape_at(const struct dv *a, int type, int dim, int line)
+{
+    (void)line;
+    alg_fault_shape(a, type, dim);
+}
+
+void alg_fault_subscript_at(const struct dv *a, int k, int sub, int line)
+{
+    (void)line;
+    alg_fault_subscript(a, k, sub);
+}
+
+void alg_fault_view_at(const struct dv *a, int type, int dim, int k, int sub, int line)
+{
+    (void)line;
+    alg_fault_view(a, type, dim, k, sub);
+}
+
 /* What a thunk yields comes back in two registers. */
 _Static_assert(sizeof(void *) < 8 || sizeof(struct desc) == 16, "struct desc is 16 bytes");
 
 /* Signals.  Integer division by zero raises SIGFPE, and so do real division
    by zero, overflow and invalid operations (0 / 0, the difference of two
    infinities), whose traps the start-up enables: Algol has no infinities and
-   no NaNs.  Running off the end of the C stack raises SIGSEGV, which is
+   no NaNs.  Running into the guard below the stack raises SIGSEGV, which is
    handled on a stack of its own. */
-static char alt_stack[1 << 18];
+static char alt_stack[1 << 22];
 static uintptr_t page_size = 4096; /* read at start-up: the signal handler cannot ask */
-static char *stack_base;  /* about where the C stack begins */
-static size_t stack_size; /* how far it may grow */
-
-static int in_stack_area(const char *addr)
-{
-    uintptr_t a = (uintptr_t)addr, base = (uintptr_t)stack_base;
-    size_t room = stack_size + ((size_t)1 << 24); /* and a guard gap */
-    return stack_base != NULL && a < base && a >= 65536 && base - a <= room;
-}
 
 /* The processor reports the minimum integer divided by -1 as a division
    by zero.  In a program compiled without the checks of overflow.c, the
    division instruction tells which it was: its divisor is a register or a
    memory operand that the handler can read. */
 #if defined(__x86_64__) && defined(__linux__)
-#include <ucontext.h>
 
 /* register_value: general register n (0 rax, 1 rcx, ... 15 r15). */
 ALG_NO_ASAN static uint64_t register_value(const ucontext_t *uc, int n)
@@ -273,9 +376,25 @@ static int divisor_is_zero(const void *uc)
 }
 #endif
 
+/* stack_overflow: whether the access to addr, with the stack pointer sp
+   (0 if unknown), ran off the end of the stack: into its guard, or below it
+   with the stack pointer at its end (a frame larger than the guard). */
+static int stack_overflow(uintptr_t addr, uintptr_t sp)
+{
+    if (stack_lo == 0)
+        return 0;
+    if (addr >= stack_lo - GUARD && addr < stack_lo)
+        return 1;
+    return sp != 0 && addr < stack_lo && sp < stack_lo + 65536 && sp >= stack_lo - GUARD;
+}
+
 ALG_NO_ASAN static void on_signal(int sig, siginfo_t *info, void *context)
 {
     const char *text;
+    uintptr_t sp = 0;
+#if defined(__x86_64__) && defined(__linux__)
+    sp = (uintptr_t)((const ucontext_t *)context)->uc_mcontext.gregs[REG_RSP];
+#endif
     if (sig == SIGFPE)
         text = info->si_code == FPE_INTDIV
                    ? (divisor_is_zero(context) == 0 ? "integer overflow" : "integer division by zero")
@@ -284,12 +403,12 @@ ALG_NO_ASAN static void on_signal(int sig, siginfo_t *info, void *context)
                : info->si_code == FPE_FLTOVF ? "real overflow"
                : info->si_code == FPE_FLTINV ? "invalid real operation"
                                              : "arithmetic exception";
-    else if (in_stack_area(info->si_addr)) {
+    else if (stack_overflow((uintptr_t)info->si_addr, sp)) {
         text = "stack overflow";
         trace_floor = ((uintptr_t)info->si_addr | (page_size - 1)) + 1;
     } else
         text = "invalid memory access";
-    report(text);
+    alg_fault_report(text, context);
     fflush(stdout);
     _exit(1);
 }
@@ -316,22 +435,21 @@ static void catch_signals(void)
 
 /* Deep recursion.  Every Algol procedure call takes a C stack frame, and a
    program may recurse millions of levels deep; the usual 8 MiB stack is far
-   too small.  The start-up sets the soft limit of the C stack to the size
-   wanted (as far as the hard limit allows).  The layout of a process's
-   memory follows the limit it started with, so a raised limit only takes
-   effect when the program starts afresh, once: the variable
-   ALGOL_STACK_RAISED marks the second start.
+   too small.  So the start-up maps a stack of its own, with a guard below
+   it, and runs main on it; the process's own stack and its limits play no
+   part.  Memory is taken only as the recursion reaches it, in huge pages
+   where the kernel gives them, so that a runaway recursion reaches the
+   guard quickly.
 
-   The size wanted is ALGOL_STACK (bytes, with suffix K, M or G) if it is
-   set, else the larger of STACK_DEFAULT and the soft limit the program was
-   started with ("ulimit -s"), and never more than the memory of the machine.
-   STACK_DEFAULT is room for Knuth's man or boy test with k = 24 (5.3 GiB at
-   most, depending on the C compiler and its options), yet a runaway
-   recursion fills it in a few seconds and ends in "stack overflow"; it is
-   never more than half the memory of the machine. */
-#define STACK_GUARD    "ALGOL_STACK_RAISED"
+   The size is ALGOL_STACK (bytes, with suffix K, M or G) if it is set, else
+   the larger of STACK_DEFAULT and the soft limit the program was started
+   with ("ulimit -s"; "unlimited" stands for the memory of the machine), and
+   never more than the memory of the machine.  STACK_DEFAULT is room for
+   Knuth's man or boy test with k = 24, and bounds the memory that a runaway
+   recursion takes before it ends in "stack overflow"; it is never more than
+   half the memory of the machine. */
 #define STACK_VARIABLE "ALGOL_STACK"
-#define STACK_DEFAULT  ((rlim_t)6 << 30)
+#define STACK_DEFAULT  ((rlim_t)2 << 30)
 #define STACK_MIN      ((rlim_t)64 << 10)
 
 static rlim_t machine_memory(void)
@@ -407,115 +525,81 @@ static rlim_t stack_wanted(rlim_t current)
     return want < memory ? want : memory;
 }
 
-static void set_stack_limit(char **argv)
-{
-    struct rlimit rl;
-    rlim_t want;
-    if (getenv(STACK_GUARD) != NULL) {
-        unsetenv(STACK_GUARD);
-        return;
-    }
-    if (getrlimit(RLIMIT_STACK, &rl) != 0)
-        return;
-    want = stack_wanted(rl.rlim_cur);
-    if (rl.rlim_max != RLIM_INFINITY && rl.rlim_max < want)
-        want = rl.rlim_max;
-    if (rl.rlim_cur == want)
-        return;
-    if (rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur > want) {
-        rl.rlim_cur = want; /* a smaller stack needs no fresh start */
-        setrlimit(RLIMIT_STACK, &rl);
-        return;
-    }
-    rl.rlim_cur = want;
-    if (setrlimit(RLIMIT_STACK, &rl) != 0)
-        return;
-    if (argv == NULL || argv[0] == NULL)
-        return;
-    setenv(STACK_GUARD, "1", 1);
-    execv("/proc/self/exe", argv);
-    unsetenv(STACK_GUARD); /* no second start: go on with what there is */
-}
-
-/* A large stack filled 4 KiB page by page takes a page fault for each: a
-   runaway recursion would need many seconds to reach the limit.  So the
-   mapping of the stack is extended at once to its full size (touching its
-   lowest page, which takes no more memory than that page) and marked for
-   huge pages, which the kernel then hands out 2 MiB at a time.  If the
-   mapping cannot be extended, the stack grows as usual. */
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-static sigjmp_buf probe_jump;
-
-static void probe_failed(int sig)
-{
-    (void)sig;
-    siglongjmp(probe_jump, 1);
-}
-
-/* stack_room: the mapping that holds the stack spans *start to *end, and
-   the highest mapping below it ends at *below (0 if none); 0 if unknown. */
-static int stack_room(const char *here, uintptr_t *start, uintptr_t *end, uintptr_t *below)
-{
-    FILE *maps = fopen("/proc/self/maps", "r");
-    char line[512];
-    uintptr_t lo, hi;
-    int at_start = 1;
-    if (maps == NULL)
-        return 0;
-    *start = *end = *below = 0;
-    while (fgets(line, sizeof line, maps) != NULL) {
-        if (at_start && sscanf(line, "%" SCNxPTR "-%" SCNxPTR, &lo, &hi) == 2) {
-            if (lo <= (uintptr_t)here && (uintptr_t)here < hi)
-                *start = lo, *end = hi;
-            else if (hi <= (uintptr_t)here && hi > *below)
-                *below = hi;
-        }
-        at_start = strchr(line, '\n') != NULL;
-    }
-    fclose(maps);
-    return *end != 0 && *start > *below;
-}
-
-/* extend: touches the byte at low and asks for huge pages from there up for
-   length bytes, unless the touch faults. */
-ALG_NO_ASAN static void extend(char *low, size_t length)
-{
-    struct sigaction sa, old_segv, old_bus;
-    memset(&sa, 0, sizeof sa);
-    sa.sa_handler = probe_failed;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGSEGV, &sa, &old_segv);
-    sigaction(SIGBUS, &sa, &old_bus);
-    if (sigsetjmp(probe_jump, 1) == 0) {
-        *(volatile char *)low = 0;
-        madvise(low, length, MADV_HUGEPAGE);
-    }
-    sigaction(SIGSEGV, &old_segv, NULL);
-    sigaction(SIGBUS, &old_bus, NULL);
-}
-
-/* prepare_stack: the stack may grow to size bytes; the touch stays below
-   the stack's mapping and clear of any mapping under it by a gap (the
-   kernel keeps one of 1 MiB). */
-static void prepare_stack(const char *here, size_t size)
-{
-    uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE), gap = (uintptr_t)4 << 20;
-    uintptr_t start, end, below, low;
-    if (size < ((size_t)64 << 20) || !stack_room(here, &start, &end, &below) || end < size)
-        return;
-    low = (end - size + 2 * page) & ~(page - 1);
-    if (low < below + gap)
-        low = below + gap;
-    if (low < start)
-        extend((char *)low, end - low);
-}
-#else
-static void prepare_stack(const char *here, size_t size)
-{
-    (void)here;
-    (void)size;
-}
+#if defined(__x86_64__) && defined(__linux__)
+/* alg_call_on_stack(top, fn): calls fn with the stack pointer at top, and
+   returns on the stack it was called on.  Its frame information leads a
+   debugger (and the walk of a traceback) from fn back to the caller's stack. */
+__asm__(".pushsection .text\n"
+        ".globl alg_call_on_stack\n"
+        ".type alg_call_on_stack, @function\n"
+        "alg_call_on_stack:\n"
+        ".cfi_startproc\n"
+        "    push %rbp\n"
+        ".cfi_def_cfa_offset 16\n"
+        ".cfi_offset %rbp, -16\n"
+        "    mov %rsp, %rbp\n"
+        ".cfi_def_cfa_register %rbp\n"
+        "    mov %rdi, %rsp\n"
+        "    call *%rsi\n"
+        "    mov %rbp, %rsp\n"
+        "    pop %rbp\n"
+        ".cfi_def_cfa %rsp, 8\n"
+        "    ret\n"
+        ".cfi_endproc\n"
+        ".size alg_call_on_stack, .-alg_call_on_stack\n"
+        ".globl alg_call_on_stack_end\n"
+        "alg_call_on_stack_end:\n"
+        ".popsection\n");
+#define ALG_OWN_STACK 1
 #endif
+
+/* AddressSanitizer must be told when the stack changes; the entry points
+   are weak, so that a program built without it needs nothing. */
+void __sanitizer_start_switch_fiber(void **fake_stack, const void *bottom, size_t size) __attribute__((weak));
+void __sanitizer_finish_switch_fiber(void *fake_stack, const void **bottom_old, size_t *size_old) __attribute__((weak));
+
+/* main is the program's; it is called from the start-up. */
+extern int main(int argc, char **argv, char **envp);
+
+static struct {
+    int argc;
+    char **argv, **envp;
+    int status;
+    const void *old_bottom;
+    size_t old_size;
+} program;
+
+ALG_NO_ASAN static void run_main(void)
+{
+    void *fake = NULL;
+    if (__sanitizer_finish_switch_fiber)
+        __sanitizer_finish_switch_fiber(NULL, &program.old_bottom, &program.old_size);
+    program.status = main(program.argc, program.argv, program.envp);
+    if (__sanitizer_start_switch_fiber)
+        __sanitizer_start_switch_fiber(&fake, program.old_bottom, program.old_size);
+}
+
+/* map_stack: a stack of size bytes with its guard; 0 if it cannot be had. */
+static int map_stack(size_t size)
+{
+    size_t page = (size_t)page_size;
+    char *map;
+    size = (size + page - 1) / page * page;
+    /* a page of no access above it too, that no other mapping merges with it */
+    map = mmap(NULL, GUARD + size + page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (map == MAP_FAILED)
+        return 0;
+    if (mprotect(map + GUARD, size, PROT_READ | PROT_WRITE) != 0) {
+        munmap(map, GUARD + size + page);
+        return 0;
+    }
+#ifdef MADV_HUGEPAGE
+    madvise(map + GUARD, size, MADV_HUGEPAGE);
+#endif
+    stack_lo = (uintptr_t)(map + GUARD);
+    stack_hi = stack_lo + size;
+    return 1;
+}
 
 /* At exit: output that could not be written is a fault, not a silent loss. */
 static void check_output(void)
@@ -526,23 +610,35 @@ static void check_output(void)
     }
 }
 
-/* The C library calls constructors with the program's arguments. */
+/* The C library calls constructors with the program's arguments.  This one
+   is the runtime's start-up: libalgol.a comes last in the link, so it runs
+   after the program's own; it runs main on the runtime's stack and ends the
+   process with main's status. */
 __attribute__((constructor)) static void start(int argc, char **argv, char **envp)
 {
     struct rlimit rl;
-    char here;
-    (void)argc;
-    (void)envp;
-    set_stack_limit(argv);
-    stack_base = &here;
-    stack_size = (size_t)8 << 20;
-    if (getrlimit(RLIMIT_STACK, &rl) == 0)
-        stack_size = rl.rlim_cur == RLIM_INFINITY ? SIZE_MAX / 2 : rl.rlim_cur;
-    if (rl.rlim_cur != RLIM_INFINITY)
-        prepare_stack(&here, stack_size);
+    size_t size;
     catch_signals();
     atexit(check_output);
+    if (getrlimit(RLIMIT_STACK, &rl) != 0)
+        rl.rlim_cur = 0;
+    size = (size_t)stack_wanted(rl.rlim_cur);
 #if defined(__GLIBC__)
     feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
 #endif
+#ifdef ALG_OWN_STACK
+    if (map_stack(size)) {
+        void *fake = NULL;
+        program.argc = argc;
+        program.argv = argv;
+        program.envp = envp;
+        if (__sanitizer_start_switch_fiber)
+            __sanitizer_start_switch_fiber(&fake, (const void *)stack_lo, stack_hi - stack_lo);
+        alg_call_on_stack((void *)stack_hi, run_main);
+        if (__sanitizer_finish_switch_fiber)
+            __sanitizer_finish_switch_fiber(fake, NULL, NULL);
+        exit(program.status);
+    }
+#endif
+    (void)argc, (void)argv, (void)envp, (void)size;
 }

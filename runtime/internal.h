@@ -10,6 +10,7 @@
 #include <fenv.h>
 #include <stdarg.h>
 #include <stddef.h>
+#include <stdint.h>
 
 /* A piece of the runtime stack: the pieces are chained from stack_top down
    to the first one, and each holds one array. */
@@ -27,6 +28,19 @@ struct mem {
 /* fault.c */
 ALG_NORETURN void alg_fault_fmt(const char *fmt, ...) ALG_PRINTF(1, 2);
 const char *alg_type_name(int letter);
+
+/* trace.c: the lines of a fault's traceback from the machine state, or
+   NULL; see there. */
+const char *alg_trace(uintptr_t pc, uintptr_t sp, uintptr_t bp, uintptr_t lo, uintptr_t hi, int have_records);
+
+/* fault.c: calls fn on the stack whose top is top (x86-64); the code
+   between alg_call_on_stack and alg_call_on_stack_end is the bottom frame
+   of the program's stack. */
+void alg_call_on_stack(void *top, void (*fn)(void));
+extern const char alg_call_on_stack_end[];
+
+/* fault.c: the report of every fault (context: the signal's, or NULL). */
+void alg_fault_report(const char *text, const void *context);
 
 /* Floating-point traps.  The runtime's own calls of the C library (strtod
    trying a digit string, exp going beyond the largest real) may raise an

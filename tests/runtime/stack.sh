@@ -1,15 +1,16 @@
 #!/bin/sh
-# The size of the C stack: ALGOL_STACK, the limit the program starts with
-# and the memory of the machine decide it.
+# The size of the stack the runtime runs the program on: ALGOL_STACK, the
+# soft limit the program starts with and the memory of the machine decide
+# it; the hard limit plays no part.
 #   stack.sh LIMITS DEEP
-# LIMITS prints the soft limit the runtime set; DEEP (deep.c) recurses as
-# deep as its input says.
+# LIMITS prints the size of its stack; DEEP (deep.alg) recurses as deep as
+# its input says.
 set -u
 limits=$1 deep=$2
 failed=0
 memory=$(($(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) * 1024))
 half=$((memory / 2))
-default=$((6 << 30))
+default=$((2 << 30))
 [ "$default" -gt "$half" ] && default=$half
 G=$((1 << 30))
 
@@ -36,10 +37,12 @@ hard=$(ulimit -Hs)
 if [ "$hard" = unlimited ]; then
   expect "ulimit -s unlimited" "$memory" run "ulimit -s unlimited"
 fi
-expect "hard limit 300M" $((300 << 20)) run "ulimit -s 307200"
-expect "hard limit below ALGOL_STACK" $((300 << 20)) run "ulimit -s 307200; ALGOL_STACK=1G; export ALGOL_STACK"
-if [ $((memory / 4)) -gt "$default" ]; then
-  expect "ulimit -s above the default" $((memory / 4)) run "ulimit -Ss $((memory / 4096))"
+expect "hard limit 300M" "$default" run "ulimit -s 307200"
+expect "hard limit below ALGOL_STACK" "$G" run "ulimit -s 307200; ALGOL_STACK=1G; export ALGOL_STACK"
+# (the stack is whole pages)
+quarter=$((memory / 4096 * 1024))
+if [ "$quarter" -gt "$default" ]; then
+  expect "ulimit -s above the default" $(((quarter + 4095) / 4096 * 4096)) run "ulimit -Ss $((memory / 4096))"
 fi
 
 # Bad values end the program before it starts, with a message.
@@ -59,9 +62,11 @@ if [ "$status" != 1 ] || [ "$out" != "fault: ALGOL_STACK=1000 is too small: the 
 fi
 
 # The size takes effect: a million levels need more than 16M and less than
-# 3G (the sanitizers make frames larger).
+# 3G (the sanitizers make frames larger), whatever the hard limit.
 out=$(echo 1000000 | ALGOL_STACK=3G "$deep" 2>&1)
 [ "$out" = "depth 1000000 " ] || { echo "FAIL: ALGOL_STACK=3G: $out" >&2; failed=1; }
+out=$( (ulimit -s 8192; echo 1000000 | ALGOL_STACK=3G "$deep" 2>&1) )
+[ "$out" = "depth 1000000 " ] || { echo "FAIL: hard limit 8M, ALGOL_STACK=3G: $out" >&2; failed=1; }
 out=$(echo 1000000 | ALGOL_STACK=16M "$deep" 2>&1 >/dev/null | head -n 1)
 [ "$out" = "fault: stack overflow" ] || { echo "FAIL: ALGOL_STACK=16M: $out" >&2; failed=1; }
 if [ "$hard" = unlimited ]; then
