@@ -16,6 +16,8 @@ struct look_case {
     int line;
     const char *sign;
 };
+// gtest shows a case by its name, not by its bytes
+void PrintTo(const look_case &c, std::ostream *os) { *os << c.name; }
 
 const look_case look_cases[] = {
     {"Empty", "", looks::unknown, 1, ""},
@@ -63,6 +65,7 @@ struct first_case {
     int line;
     bool blank_after;
 };
+void PrintTo(const first_case &c, std::ostream *os) { *os << c.name; }
 
 const first_case first_cases[] = {
     {"Nothing", " \n ", first_kind::other, "", 2, false},
