@@ -132,9 +132,9 @@ void procedure_declaration(int flags);
 void procedure_body(ident *proc, code *entry, int is_main);
 
 // ---- activation records, block entry and exit ----
-// A declaration (is_decl) names both the function and, where there is one,
-// the value entry; a definition's heading names the one asked for.
-// A procedure's heading: ahead of everything, or where its function begins.
+// A procedure's heading: a declaration, ahead of everything, names both the
+// function and, where there is one, the value entry; a definition's heading,
+// where its function begins, names the one asked for.
 enum class Heading { Declaration, Definition };
 code *prototype(ident *id, Heading heading, bool value_entry = false);
 bool has_value_entry(const ident *proc);

@@ -198,12 +198,10 @@ static node *subscripted_variable(node *r, decl::ident *id)
             error("missing right parenthesis in subscripted variable");
         break;
     }
-    r->count = n;
     if (id && id->dim == -1)
         id->dim = n;
     r->at_close = line_num;
-    r->closed = t_delim(S_ENDSUB);
-    if (r->closed)
+    if (t_delim(S_ENDSUB))
         get_token();
     return end_node(r);
 }
@@ -231,14 +229,13 @@ node *procedure_call()
     r->at_middle = line_num;
     decl::ident *id = use_name();
     get_token();
-    r->called = t_delim(S_LEFT);
-    if (r->called)
+    bool called = t_delim(S_LEFT);
+    if (called)
         actual_parameter_list(r);
     if (id && id->dim == -1)
         id->dim = (int)r->list.size();
     r->at_close = line_num;
-    r->closed = r->called && t_delim(S_RIGHT);
-    if (r->closed)
+    if (called && t_delim(S_RIGHT))
         get_token();
     return end_node(r);
 }

@@ -447,7 +447,7 @@ expr *emit_call(const node *call, Call where)
         error("invalid use of pseudo procedure `%s' in function designator", id->name);
     else if ((id->flags & F_PROC) && where == Call::Designator && type == 0)
         error("invalid use of typeless procedure `%s' in function designator", id->name);
-    bool list = call->kind == tree::N_CALL && call->called;
+    bool list = !call->list.empty();
     bool value_entry = list && has_value_entry(id);
     code *args = new_code();
     int line = 0;

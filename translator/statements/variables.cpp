@@ -108,7 +108,7 @@ static expr *subscripted_variable(const node *v, ident *id)
         }
         subs.push_back(e);
     }
-    int n = v->count;
+    int n = (int)v->list.size();
     if (id->dim == -1)
         id->dim = n;
     at(v->at_close);
@@ -170,7 +170,6 @@ static expr *switch_designator(const node *v, ident *swit)
             error("invalid number of subscripts in switch designator for `%s'", swit->name);
         reported = true;
     }
-    ensure(v->closed);
     e->lval = 0;
     e->type = F_LABEL;
     int L = ident_level(swit), s = swit->block->seqn;

@@ -26,7 +26,7 @@ enum node_kind {
     N_NAME,        // identifier alone: a simple variable, label, formal, or a procedure without parameters
     N_SUBSCRIPTED, // identifier [ list ]: a subscripted variable or a switch designator
     N_CALL,        // identifier ( list ): a function designator or procedure statement;
-                   // `called' is false for an identifier without a parameter list that names a procedure
+                   // the list is empty for a procedure statement without parameters
     N_PARENS,      // ( a )
     // operators: op the operator's basic symbol
     N_SIGN,     // + a or - a (the sign of a simple arithmetic expression)
@@ -58,13 +58,6 @@ struct node {
     std::vector<node *> list;
     // An actual parameter: it is alone between its delimiters (`,' or `)').
     bool lone = false;
-    // N_CALL: a parameter list was written (N_CALL without one is a
-    // procedure identifier alone).
-    bool called = false;
-    // N_SUBSCRIPTED: the number of subscripts as counted (at most 9)
-    int count = 0;
-    // N_SUBSCRIPTED, N_CALL: the `]' or `)' that ends the list was there
-    bool closed = false;
 
     explicit node(node_kind k) : kind(k) {}
 };
