@@ -266,19 +266,11 @@ code *store(const left_part &d, code *r)
 
 // assignment statement: left part { left part } expression
 // left part: variable := | procedure identifier :=
-code *assignment()
+static code *write_assignment(const node *asg)
 {
-    node *asg = parse::assignment();
-    if (first_pass) {
-        tree::free_tree(asg);
-        return new_code();
-    }
-    int line = line_num;
     assignment_parts a;
     bool is_left_part;
     left_parts(a, asg, 0, &is_left_part);
-    line_num = line;
-    tree::free_tree(asg);
 
     // Where the order matters, the locations of the subscripted left parts
     // are taken first, into pointers of a C block of their own.
@@ -310,5 +302,7 @@ code *assignment()
         append(pre, "      }\n");
     return pre;
 }
+
+code *assignment() { return write_tree(parse::assignment(), write_assignment); }
 
 } // namespace stmt

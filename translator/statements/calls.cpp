@@ -365,16 +365,7 @@ static code *emit_actual(const node *n, const ident *formal, value_actual *value
 
 code *actual_parameter(const ident *formal, value_actual *value)
 {
-    node *n = parse::actual_parameter();
-    if (first_pass) {
-        tree::free_tree(n);
-        return new_code();
-    }
-    int line = line_num;
-    code *r = emit_actual(n, formal, value);
-    line_num = line;
-    tree::free_tree(n);
-    return r;
+    return write_tree(parse::actual_parameter(), [&](const node *n) { return emit_actual(n, formal, value); });
 }
 
 // ( actual parameter { parameter delimiter actual parameter } ): each
@@ -499,16 +490,7 @@ expr *emit_call(const node *call, Call where)
 // value is not used: read at the current token, then written.
 expr *procedure_call(Call where)
 {
-    node *n = parse::procedure_call();
-    if (first_pass) {
-        tree::free_tree(n);
-        return new_code();
-    }
-    int line = line_num;
-    expr *r = emit_call(n, where);
-    line_num = line;
-    tree::free_tree(n);
-    return r;
+    return write_tree(parse::procedure_call(), [&](const node *n) { return emit_call(n, where); });
 }
 
 } // namespace stmt

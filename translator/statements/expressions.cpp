@@ -451,32 +451,8 @@ expr *emit_expression(const node *n)
 
 // The expression that begins at the current token, read into its tree and
 // then written.  In the first pass only read.
-expr *expression()
-{
-    node *n = parse::expression();
-    if (first_pass) {
-        tree::free_tree(n);
-        return new_code();
-    }
-    int line = line_num;
-    expr *e = emit_expression(n);
-    line_num = line;
-    tree::free_tree(n);
-    return e;
-}
+expr *expression() { return write_tree(parse::expression(), emit_expression); }
 
-expr *if_clause()
-{
-    node *n = parse::if_clause();
-    if (first_pass) {
-        tree::free_tree(n);
-        return new_code();
-    }
-    int line = line_num;
-    expr *e = emit_if_clause(n);
-    line_num = line;
-    tree::free_tree(n);
-    return e;
-}
+expr *if_clause() { return write_tree(parse::if_clause(), emit_if_clause); }
 
 } // namespace stmt

@@ -64,14 +64,8 @@ static void skip_statement()
 }
 
 // go to statement: go to designational expression
-static code *goto_statement()
+static code *write_go_to(const node *g)
 {
-    node *g = parse::go_to();
-    if (first_pass) {
-        tree::free_tree(g);
-        return new_code();
-    }
-    int line = line_num;
     const node *d = g->a;
     code *r = nullptr;
     if (g->lone) {
@@ -92,10 +86,10 @@ static code *goto_statement()
         prepend(r, "      go_to(");
         append(r, ");\n");
     }
-    line_num = line;
-    tree::free_tree(g);
     return r;
 }
+
+static code *goto_statement() { return write_tree(parse::go_to(), write_go_to); }
 
 // if statement: if expression then statement [ else statement ]
 code *if_statement()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "declarations/decl.h"
+#include "scanner/scanner.h"
 #include "tree/tree.h"
 
 namespace stmt {
@@ -40,6 +41,23 @@ expr *emit_expression(const tree::node *n);
 expr *emit_if_clause(const tree::node *c);
 // Messages about a node name the scanner's line where the node was read.
 void at(int line);
+// The tree n of the construct just read, written by `write' in the second
+// pass (the first pass only reads: its text is the sink), then freed.  The
+// writer moves the scanner's line back to the places it reports on; the
+// line is the reader's again afterwards.
+template <class Write> code *write_tree(tree::node *n, Write write)
+{
+    code *c;
+    if (driver::first_pass)
+        c = driver::new_code();
+    else {
+        int line = scanner::line_num;
+        c = write(n);
+        scanner::line_num = line;
+    }
+    tree::free_tree(n);
+    return c;
+}
 void coerce_to_real(expr *e);
 void coerce_to_int(expr *e);
 
