@@ -9,9 +9,7 @@
 // of these, 'end' between apostrophes or the symbols of the publication form
 // outside strings.
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "common/representation.h"
