@@ -291,6 +291,16 @@ static inline int real2int(double x)
     return t;
 }
 
+/* The X1's integer division of real operands (olpran --x1):
+   sign(a / b) * entier(abs(a / b)), the quotient cut toward zero. */
+static inline int alg_real_idiv(double a, double b)
+{
+    double q = a / b;
+    if (ALG_UNLIKELY(!(q > -2147483649.0 && q < 2147483648.0)))
+        alg_fault_real2int(q);
+    return (int)q;
+}
+
 /* Parameters: the value or location a thunk yields. */
 static inline double get_real(struct desc d)
 {

@@ -107,22 +107,9 @@ static expr *power(const node *n)
 }
 
 // The X1's % of real operands: sign(a / b) * entier(abs(a / b)), the
-// quotient cut toward zero, through a function written once before its first
-// use.
+// quotient cut toward zero (alg_real_idiv in algol.h).
 static void real_intdiv(expr *r, expr *s)
 {
-    static bool written = false;
-    if (!written) {
-        written = true;
-        code *f = new_code();
-        append(f, "static int alg_real_idiv(double a, double b)\n");
-        append(f, "{     double q = a / b;\n");
-        append(f, "      if (!(q > -2147483649.0 && q < 2147483648.0))\n");
-        append(f, "            alg_fault_real2int(q);\n");
-        append(f, "      return (int)q;\n");
-        append(f, "}\n\n");
-        emit(f);
-    }
     coerce_to_real(r);
     coerce_to_real(s);
     call(r, "alg_real_idiv", s);
