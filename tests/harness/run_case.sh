@@ -8,7 +8,10 @@
 # text as without it, the test without it has already run that text, and the
 # program is not compiled and run again.  Where the program writes on
 # standard error (a fault report), the literal translation is run too and
-# must write the same, traceback lines included.
+# must write the same, traceback lines included.  With an OPTION both are
+# built as olcc builds them, with #line directives and line tables (the
+# optimizing translation stores no lines: its faults are placed from the
+# tables alone).
 #
 # CASE is x.alg (reference representation) or x.a60 (classic representation,
 # converted with tuvolk first; options for tuvolk may stand in x.opts).
@@ -16,6 +19,12 @@
 #              x.in      standard input for the run (default: empty)
 #              x.status  expected exit status (default 0)
 #              x.err     expected standard error (default: not compared)
+#              x.lines.err  expected standard error of the run with an
+#                        OPTION, where it differs from x.err: a fault report
+#                        then names the line the C compiler's tables give a
+#                        call that continues a statement on the next line,
+#                        which gcc may give the statement's first line (and
+#                        differently in the two translations)
 #              x.err1    expected first line of standard error (a fault
 #                        report, whose traceback names source paths)
 #              x.with    further files to link, one per line: .alg files are
@@ -26,6 +35,11 @@ dir=$(dirname "$case")
 file=$(basename "$case")
 name=${file%.*}
 mkdir -p "$work" || exit 1
+lines=
+if [ -n "$option" ]; then
+  lines=-g
+  cflags="$cflags -g1"
+fi
 out="$work/$name"
 fail() { echo "FAIL: $name: $*" >&2; exit 1; }
 
@@ -45,9 +59,9 @@ translate() { # $1 = Algol source, $2 = C file
   # holds no path); on the standard output, so that the head of the C text
   # names no output file.
   # shellcheck disable=SC2086
-  (cd "$(dirname "$1")" && "$bindir/olpran" -t $option "$(basename "$1")") > "$2" || fail "olpran failed on $1"
+  (cd "$(dirname "$1")" && "$bindir/olpran" -t $lines $option "$(basename "$1")") > "$2" || fail "olpran failed on $1"
   if [ -n "$option" ]; then
-    (cd "$(dirname "$1")" && "$bindir/olpran" -t "$(basename "$1")") > "$2.literal.c" || fail "olpran failed on $1"
+    (cd "$(dirname "$1")" && "$bindir/olpran" -t $lines "$(basename "$1")") > "$2.literal.c" || fail "olpran failed on $1"
     cmp -s "$2" "$2.literal.c" || same=no
   fi
 }
@@ -81,14 +95,16 @@ status=$?
 want_status=0
 [ -f "$dir/$name.status" ] && want_status=$(cat "$dir/$name.status")
 diff -u "$dir/$name.out" "$out.stdout" >&2 || fail "standard output differs"
-if [ -f "$dir/$name.err" ]; then
-  diff -u "$dir/$name.err" "$out.stderr" >&2 || fail "standard error differs"
+err=$dir/$name.err
+[ -n "$option" ] && [ -f "$dir/$name.lines.err" ] && err=$dir/$name.lines.err
+if [ -f "$err" ]; then
+  diff -u "$err" "$out.stderr" >&2 || fail "standard error differs"
 fi
 if [ -f "$dir/$name.err1" ]; then
   head -n 1 "$out.stderr" | diff -u "$dir/$name.err1" - >&2 || fail "first line of standard error differs"
 fi
 [ "$status" = "$want_status" ] || { cat "$out.stderr" >&2; fail "exit status $status, expected $want_status"; }
-if [ -n "$option" ] && [ -s "$out.stderr" ]; then
+if [ -n "$option" ] && [ -s "$out.stderr" ] && [ "$err" = "$dir/$name.err" ]; then
   # shellcheck disable=SC2086
   $cc $cflags -I"$incdir" -o "$out.literal" $literal_objs -L"$libdir" -lalgol -lm 2> "$out.cc-err" \
     || { cat "$out.cc-err" >&2; fail "C compilation of the literal translation failed"; }

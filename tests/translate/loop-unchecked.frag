@@ -1,4 +1,3 @@
-      dsa_0->line = 6;
       l_k_3 = 1;
 #if defined(__GNUC__)
       if (
@@ -7,10 +6,9 @@
       __label__ _gamma_1, _omega_1;
 #define ALG_SAFE_1 -1
 _gamma_1:
-      dsa_0->line = 6;
       if (l_k_3 > (l_n_3)) goto _omega_1;
       /* start of local block 4 (level 3) at line 6 */
-      l_s_3 = alg_iadd(l_s_3, (*view_int_s(v_a_3, 1, ALG_SAFE_1 & 1, l_k_3)));
+      l_s_3 = alg_iadd_at(l_s_3, (*view_int_s(v_a_3, 1, ALG_SAFE_1 & 1, l_k_3)), 6);
       /* end of block 4 */
       if (l_k_3 > 2147483646) goto _omega_1;
       l_k_3 = l_k_3 + 1;
@@ -23,10 +21,9 @@ _omega_1: /* element exhausted */
       {
 #define ALG_SAFE_1 0
 _gamma_1:
-      dsa_0->line = 6;
       if (l_k_3 > (l_n_3)) goto _omega_1;
       /* start of local block 4 (level 3) at line 6 */
-      l_s_3 = alg_iadd(l_s_3, (*view_int_s(v_a_3, 1, ALG_SAFE_1 & 1, l_k_3)));
+      l_s_3 = alg_iadd_at(l_s_3, (*view_int_s(v_a_3, 1, ALG_SAFE_1 & 1, l_k_3)), 6);
       /* end of block 4 */
       if (l_k_3 > 2147483646) goto _omega_1;
       l_k_3 = l_k_3 + 1;

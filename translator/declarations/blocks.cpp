@@ -187,7 +187,15 @@ bool any_own_block(const block *P, bool (*test)(const block *))
 }
 
 int proc_level(const block *b) { return b ? b->plevel : -1; }
-int environment_level(const ident *id) { return optimize ? std::max(ident_level(id), 0) : current_level(); }
+std::string environment(const ident *id)
+{
+    if (!optimize)
+        return "dsa_" + std::to_string(current_level());
+    // a procedure of the environment block reads no record of the program
+    if (ident_level(id) < 0)
+        return "NULL";
+    return "dsa_" + std::to_string(ident_level(id));
+}
 int ident_level(const ident *id) { return proc_level(id->block); }
 int current_level() { return proc_level(current); }
 int block_level(const block *b) { return b ? b->blevel : 0; }
@@ -238,33 +246,16 @@ code *stack_mark_after_declarations()
     return c;
 }
 
-// With -O a marker is left out where the record already holds its line:
-// the marker before it in the text was the same, and the code between falls
-// through to it.  The parser says where that chain breaks (a C label that a
-// jump may reach, a new function) with forget_line.
-static int held_line = 0;
-
+// With -O no line is stored: a fault report finds its lines from the
+// program counter through the line tables (the #line marks).
 code *line_marker(int line)
 {
     code *c = new_code();
     line_mark(c, line);
-    if (optimize && line == held_line)
-        return c;
-    append(c, "      dsa_%d->line = %d;\n", current_level(), line);
-    held_line = line;
+    if (!optimize)
+        append(c, "      dsa_%d->line = %d;\n", current_level(), line);
     return c;
 }
-
-int forget_line()
-{
-    int line = held_line;
-    held_line = 0;
-    return line;
-}
-
-void hold_line(int line) { held_line = line; }
-
-int line_held() { return optimize ? held_line : 0; }
 
 void dsa_pointers(code *c)
 {

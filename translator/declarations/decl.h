@@ -115,8 +115,9 @@ int has_jumps(const block *b);
 bool is_jump_target(const ident *id); // a label that a jump may reach from outside its block
 // The record a declared procedure or switch is called in: the caller's own
 // (which holds the records of all the levels it sees), or with -O that of
-// the procedure that declares it (so that a lean record needs none).
-int environment_level(const ident *id);
+// the procedure that declares it (so that a lean function, which has no
+// record, needs none), and none for a procedure declared outside the program.
+std::string environment(const ident *id);
 bool takes_stack(const block *b); // it declares an array that lives on the runtime stack
 // Whether test holds for a block of procedure block P's own (not of a
 // procedure declared inside it).
@@ -143,10 +144,7 @@ bool is_pseudo(const ident *id);           // the standard inline or print
 code *forward_declarations();
 void number_label_cases(); // between the passes, before dsa_structs
 code *dsa_structs();
-code *line_marker(int line);
-int forget_line();                     // no marker may be left out after this point; returns the line held
-void hold_line(int line);              // takes back forget_line, after a function made inside another
-int line_held();                       // with -O, the line the record is known to hold here, or 0
+code *line_marker(int line); // where the translation of a line begins: its mark, and the line stored
 code *stack_mark_after_declarations(); // the current block's stack mark for jumps into it and its exit
 void dsa_pointers(code *c);            // appends to c, the function being built
 

@@ -258,7 +258,6 @@ static code *switch_declaration()
 
     functions_made++;
     stmt::loop_barrier function;
-    int outer_line = forget_line(); // a new function
     code *head = new_code();
     append(head, "static struct label %s_%d(int kase)\n", id->name, id->block->seqn);
     append(head, "{     /* switch declaration at line %d */\n", id->decl_line);
@@ -271,15 +270,19 @@ static code *switch_declaration()
             error("expression in switch list is not of label type");
             e->type = F_LABEL;
         }
-        append(cases, "      %s  case %d: dsa_%d->line = %d; return ", k == 1 ? "{" : " ", k, current_level(),
-               t_line());
+        if (optimize) {
+            // the line of the case comes from its mark
+            line_mark(cases, t_line());
+            append(cases, "      %s  case %d: return ", k == 1 ? "{" : " ", k);
+        } else
+            append(cases, "      %s  case %d: dsa_%d->line = %d; return ", k == 1 ? "{" : " ", k, current_level(),
+                   t_line());
         catenate(cases, e);
         append(cases, ";\n");
         if (!t_delim(S_COMMA))
             break;
         get_token();
     }
-    hold_line(outer_line);
     code *closing = new_code();
     append(closing, "         default: fault(\"switch designator undefined\");\n");
     append(closing, "      }\n");

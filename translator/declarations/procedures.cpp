@@ -377,12 +377,14 @@ static void copy_parameter(code *f, const ident *x, int seqn)
     switch (kind_of(x->flags)) {
     case K_VALUE:
     case K_VALUE_LABEL:
-        append(f, "      my_dsa.line = %d;\n", x->decl_line);
+        if (!optimize)
+            append(f, "      my_dsa.line = %d;\n", x->decl_line);
         append(f, "      my_dsa.%s_%d = %s((global_dsa = %s_%d.arg2, (*(struct desc (*)(void))%s_%d.arg1)()));\n", n,
                seqn, runtime_names::getter(x->flags), n, seqn, n, seqn);
         break;
     case K_VALUE_ARRAY:
-        append(f, "      my_dsa.line = %d;\n", x->decl_line);
+        if (!optimize)
+            append(f, "      my_dsa.line = %d;\n", x->decl_line);
         append(f, "      my_dsa.%s_%d = %s(%s_%d);\n", n, seqn, runtime_names::copier(x->flags), n, seqn);
         break;
     case K_NAME:
@@ -402,11 +404,12 @@ static void copy_parameter(code *f, const ident *x, int seqn)
 
 // The end of a procedure's function: its value handed back from `result',
 // the field of its record or, in a lean function, a C local; a value entry
-// returns the C value alone.
-static void epilogue(code *f, const ident *proc, const char *result, bool value_entry)
+// returns the C value alone.  A lean function has no record to unlink.
+static void epilogue(code *f, const ident *proc, const char *result, bool value_entry, bool lean)
 {
     if (value_entry) {
-        append(f, "      active_dsa = my_dsa.parent;\n");
+        if (!lean)
+            append(f, "      active_dsa = my_dsa.parent;\n");
         if (type_of(proc->flags))
             append(f, "      return %s.u.%s;\n", result, runtime_names::desc_field(type_of(proc->flags), 0));
         append(f, "}\n");
@@ -421,34 +424,42 @@ static void epilogue(code *f, const ident *proc, const char *result, bool value_
         append(f, "      %s.type = 'b';\n", result);
     else
         append(f, "      %s.type = 0;\n", result);
-    append(f, "      active_dsa = my_dsa.parent;\n");
+    if (!lean)
+        append(f, "      active_dsa = my_dsa.parent;\n");
     append(f, "      return %s;\n", result);
     append(f, "}\n");
 }
 
 // The start of a procedure's function: its record, the pointers to the
 // records of the enclosing procedures, and the fixed fields filled.  A lean
-// function's record is the fixed head alone (see procedure_body).
+// function has no record (see procedure_body): only the pointers.
 static code *prologue(const ident *proc, block *P, bool lean, bool value_entry)
 {
     int L = ident_level(proc) + 1;
     code *f = new_code();
-    if (lean)
-        append(f, "{     struct lean_%s_%d { char *proc; char *file; int line; struct dsa *parent; } my_dsa;\n",
-               proc->name, proc->block->seqn);
-    else
-        append(f, "{     struct dsa_%s_%d my_dsa;\n", proc->name, proc->block->seqn);
+    const char *open = "{     ";
+    if (!lean) {
+        append(f, "%sstruct dsa_%s_%d my_dsa;\n", open, proc->name, proc->block->seqn);
+        open = "      ";
+    }
     int k = L;
     for (block *b = P; b; b = b->parent) {
         if (!b->proc)
             continue;
-        append(f, "      register struct %s_%s_%d *dsa_%d = ", lean && b == P ? "lean" : "dsa", b->proc->name,
-               b->proc->block->seqn, k);
-        if (b->proc == proc)
-            append(f, "&my_dsa;\n");
-        else
-            append(f, "(void *)%s->vector[%d];\n", value_entry ? "alg_env" : "global_dsa", k);
+        if (b->proc == proc) {
+            if (!lean)
+                append(f, "      register struct dsa_%s_%d *dsa_%d = &my_dsa;\n", proc->name, proc->block->seqn, k);
+        } else {
+            append(f, "%sregister struct dsa_%s_%d *dsa_%d = (void *)%s->vector[%d];\n", open, b->proc->name,
+                   b->proc->block->seqn, k, value_entry ? "alg_env" : "global_dsa", k);
+            open = "      ";
+        }
         k--;
+    }
+    if (lean) {
+        if (*open == '{')
+            append(f, "{\n");
+        return f;
     }
     append(f, "      my_dsa.proc = \"%s\";\n", proc->name);
     append(f, "      my_dsa.file = \"%s\";\n", escaped_file_name().c_str());
@@ -519,7 +530,7 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
                 if (x->flags & F_BYVAL)
                     line = v_line = x->decl_line;
             }
-        if (line != v_line)
+        if (line != v_line && !optimize)
             append(f, "      my_dsa.line = %d;\n", line);
     } else
         for (ident *x = P->first; x; x = x->next)
@@ -531,7 +542,7 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
     if (lean)
         append(f, "      struct desc %s = {0};\n", result.c_str());
     code *closing = new_code();
-    epilogue(closing, proc, result.c_str(), value_entry);
+    epilogue(closing, proc, result.c_str(), value_entry, lean);
     code *head = new_code();
     if (in_line)
         append(head, "ALG_INLINE ");
@@ -546,7 +557,6 @@ void procedure_body(ident *proc, code *entry, int is_main)
     int L = ident_level(proc) + 1;
     int functions_before = functions_made;
     stmt::loop_barrier function;
-    int outer_line = forget_line(); // a new function
     code *body = new_code();
     catenate(body, stack_mark_after_declarations());
     catenate(body, enter_block(nullptr, t_line()));
@@ -558,7 +568,6 @@ void procedure_body(ident *proc, code *entry, int is_main)
     catenate(body, leave_block());
     catenate(body, leave_block());
     functions_made++;
-    hold_line(outer_line);
     if (!second_pass)
         return;
     // the views of the arrays passed, as soon as the body begins

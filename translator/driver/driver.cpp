@@ -552,10 +552,13 @@ void write_layout(FILE *f, const code *c, int width)
     for (;;) {
         if (r.peek() == line_mark_char) {
             r.next();
-            dir.line = read_line_mark(r);
-            if (col > 0)
+            // a mark within a line breaks it where the line changes
+            int line = read_line_mark(r);
+            if (col > 0 && line != dir.line) {
                 out.put('\n');
-            col = 0;
+                col = 0;
+            }
+            dir.line = line;
             continue;
         }
         // a preprocessor line (-O's macros) is never broken

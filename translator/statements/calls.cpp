@@ -102,6 +102,17 @@ static void string_argument(code *r, const node *n)
     append(r, ", NULL)");
 }
 
+// The actual parameter that thunk n is, with the environment it runs in.
+// With -O a constant's thunk, which names no variable, gets none: a lean
+// function that passes it has no record to give.
+static void pass_thunk(code *r, int n, bool constant)
+{
+    if (optimize && constant)
+        append(r, "make_arg((void *)_thunk_%d, NULL)", n);
+    else
+        append(r, "make_arg((void *)_thunk_%d, dsa_%d)", n, current_level());
+}
+
 static int make_thunk(expr *e, int line, bool lone)
 {
     int n = ++thunk_count;
@@ -114,9 +125,8 @@ static int make_thunk(expr *e, int line, bool lone)
     if (!lone) {
         functions_made++;
         dsa_pointers(head);
-        // with -O the location of a simple variable is found without a
-        // fault that would need the line
-        if (!(optimize && e->lval && e->plain))
+        // with -O no line is stored (see line_marker)
+        if (!optimize)
             append(t, "      dsa_%d->line = %d;\n", current_level(), line);
     } else {
         // a lone constant names no variable
@@ -204,7 +214,7 @@ static void routine_argument(code *r, const ident *id)
     if (id->flags & F_BYNAME)
         append(r, "dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
     else
-        append(r, "make_arg((void *)%s_%d, dsa_%d)", id->name, id->block->seqn, environment_level(id));
+        append(r, "make_arg((void *)%s_%d, %s)", id->name, id->block->seqn, environment(id).c_str());
 }
 
 static bool switch_argument(code *r, const ident *id, const ident *formal)
@@ -337,7 +347,7 @@ static code *emit_actual(const node *n, const ident *formal, value_actual *value
         if (kind != K_NONE && constant_thunk[kind]) {
             at(n->at_first);
             if (expression_conforms(constant_type(n), formal))
-                append(r, "make_arg((void *)_thunk_%d, dsa_%d)", constant_thunk[kind], current_level());
+                pass_thunk(r, constant_thunk[kind], true);
             return r;
         }
     }
@@ -353,13 +363,13 @@ static code *emit_actual(const node *n, const ident *formal, value_actual *value
             coerce_to_real(e);
         value->e = e;
         value->line = line;
-        value->records_line = !constant;
+        value->constant = constant;
         return r;
     }
     int t = make_thunk(e, line, constant);
     if (kind != K_NONE)
         constant_thunk[kind] = t;
-    append(r, "make_arg((void *)_thunk_%d, dsa_%d)", t, current_level());
+    pass_thunk(r, t, constant);
     return r;
 }
 
@@ -372,10 +382,9 @@ code *actual_parameter(const ident *formal, value_actual *value)
 // checked against its formal parameter when the procedure is declared.
 // Returns the number of parameters.  *value_entry says whether the call may
 // go to the procedure's value entry: it is asked for, and every simple
-// parameter by value has a plain actual, evaluated here, and *line is the
-// line the call must record first, or 0.  Otherwise those actuals too are
-// passed through thunks.
-static int actual_parameter_list(code *r, const node *call, const ident *id, bool *value_entry, int *line)
+// parameter by value has a plain actual, evaluated here.  Otherwise those
+// actuals too are passed through thunks.
+static int actual_parameter_list(code *r, const node *call, const ident *id, bool *value_entry)
 {
     const ident *formal = nullptr;
     if ((id->flags & F_PROC) && !(id->flags & F_BYNAME))
@@ -394,17 +403,6 @@ static int actual_parameter_list(code *r, const node *call, const ident *id, boo
             *value_entry = false;
         actuals.push_back(a);
     }
-    // The thunks of the parameters by value, evaluated in their order on
-    // entry, leave the line of the last one that records its line in the
-    // caller's record.
-    for (const actual &a : actuals)
-        if (a.value.e && a.value.records_line && *value_entry)
-            *line = a.value.line;
-    // A thunk made here since the last line marker can only have recorded
-    // a line between the marker's and this one: if they are the same, the
-    // record holds it already.
-    if (*line && *line == line_held())
-        *line = 0;
     for (size_t i = 0; i < actuals.size(); i++) {
         actual &a = actuals[i];
         if (i > 0)
@@ -413,8 +411,8 @@ static int actual_parameter_list(code *r, const node *call, const ident *id, boo
             catenate(r, a.value.e);
         else if (a.value.e) {
             // at the end of the list, where the thunk would have been made
-            int n = make_thunk(a.value.e, a.value.line, !a.value.records_line);
-            append(r, "make_arg((void *)_thunk_%d, dsa_%d)", n, current_level());
+            int n = make_thunk(a.value.e, a.value.line, a.value.constant);
+            pass_thunk(r, n, a.value.constant);
         }
         catenate(r, a.arg);
     }
@@ -426,6 +424,8 @@ static int actual_parameter_list(code *r, const node *call, const ident *id, boo
 expr *emit_call(const node *call, Call where)
 {
     expr *r = new_code();
+    // with -g the call stands at the line of its procedure identifier
+    line_mark(r, call->line);
     at(call->at_middle);
     ident *id = look_up(call->image.c_str(), Declare::Reference, call->line);
     int L = ident_level(id), s = id->block->seqn;
@@ -441,8 +441,7 @@ expr *emit_call(const node *call, Call where)
     bool list = !call->list.empty();
     bool value_entry = list && has_value_entry(id);
     code *args = new_code();
-    int line = 0;
-    int n = list ? actual_parameter_list(args, call, id, &value_entry, &line) : 0;
+    int n = list ? actual_parameter_list(args, call, id, &value_entry) : 0;
     // The X1's FLOT(n, x), which prints as FLOT(n, 2, x): the environment's
     // FLOT finds its third parameter absent.
     if (x1_rules && (id->flags & F_CODE) && s == 0 && id->dim == 3 && n == 2 && std::strcmp(id->name, "FLOT") == 0) {
@@ -456,13 +455,10 @@ expr *emit_call(const node *call, Call where)
         // a standard procedure takes no environment
         append(r, "(%s_%d_v(", id->name, s);
     else if (value_entry) {
-        if (line)
-            append(r, "(dsa_%d->line = %d, ", current_level(), line);
-        else
-            append(r, "(");
-        append(r, "%s_%d_v((struct dsa *)dsa_%d%s", id->name, s, environment_level(id), n ? ", " : "");
+        append(r, "(");
+        append(r, "%s_%d_v((struct dsa *)%s%s", id->name, s, environment(id).c_str(), n ? ", " : "");
     } else
-        append(r, "(global_dsa = (void *)dsa_%d, %s_%d(", environment_level(id), id->name, s);
+        append(r, "(global_dsa = (void *)%s, %s_%d(", environment(id).c_str(), id->name, s);
     catenate(r, args);
     if (optimize && !(id->flags & (F_BYNAME | F_BLTIN | F_CODE)) && s != 0)
         r->callees.push_back(id);

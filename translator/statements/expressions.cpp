@@ -64,10 +64,20 @@ static void call(expr *r, const char *func, expr *s)
     append(r, ")");
 }
 
+// The checked operation func_at(r, s, line)
+static void checked(expr *r, const char *func, expr *s, int line)
+{
+    prepend(r, "%s_at(", func);
+    append(r, ", ");
+    catenate(r, s);
+    append(r, ", %d)", line);
+}
+
 // With -O an integer + - * % and sign change is a call of its checked
-// operation in algol.h, whose fault is a call of the library: the C compiler
-// then keeps the line stored before it (a sanitizer's check it does not take
-// for a reader of the record).
+// operation in algol.h, whose fault is a call of the library with its line,
+// so that each keeps an address of its own.  The line is written as a
+// number, not by a macro: a call within the operands then keeps its own
+// line in the C compiler's tables.
 static bool checked_int(const expr *e) { return optimize && e->type == F_INT; }
 
 // The scanner's line where the parser was when it read the place of the
@@ -143,7 +153,7 @@ static expr *multiplication(const node *n)
         balance(r, s);
         bool plain = r->plain && s->plain;
         if (checked_int(r))
-            call(r, "alg_imul", s);
+            checked(r, "alg_imul", s, n->line);
         else
             join(r, " * ", s);
         r->plain = plain;
@@ -154,7 +164,7 @@ static expr *multiplication(const node *n)
     } else if (r->type != F_INT || s->type != F_INT)
         real_intdiv(r, s);
     else if (checked_int(r))
-        call(r, "alg_idiv", s);
+        checked(r, "alg_idiv", s, n->line);
     else
         join(r, " / ", s);
     return r;
@@ -174,8 +184,8 @@ static expr *sign(const node *n)
     r->lval = 0;
     bool number = r->constant, plain = r->plain;
     if (*sign == '-' && !number && checked_int(r)) {
-        prepend(r, "alg_ineg(");
-        append(r, ")");
+        prepend(r, "alg_ineg_at(");
+        append(r, ", %d)", n->line);
     } else
         prepend(r, "%s", sign);
     r->constant = number; // a signed number
@@ -205,7 +215,7 @@ static expr *addition(const node *n)
     balance(r, s);
     bool plain = r->plain && s->plain;
     if (checked_int(r))
-        call(r, op[1] == '+' ? "alg_iadd" : "alg_isub", s);
+        checked(r, op[1] == '+' ? "alg_iadd" : "alg_isub", s, n->line);
     else
         join(r, op, s);
     r->plain = plain;

@@ -44,7 +44,6 @@ struct loop_facts {
     code *head = nullptr;     // the text that gives V its initial value
     expr *C = nullptr;        // a copy of the limit, where it is plain
     int until_line = 0;       // the line of the limit
-    int head_line = 0;        // the line the record holds after the head, or 0
     struct use {
         const ident *array;
         int dim;
@@ -162,10 +161,7 @@ static code *checked_before(code *loop, loop_facts &f, bool unchecked)
     int k = f.k;
     if (unchecked) {
         // the limit is evaluated here first, at its line
-        if (f.until_line != f.head_line) {
-            catenate(r, line_marker(f.until_line));
-            forget_line(); // the loop's end holds another
-        }
+        catenate(r, line_marker(f.until_line));
         code *test = new_code();
         for (const auto &u : f.uses)
             bounds_test(test, f, u);
@@ -186,16 +182,10 @@ static code *checked_before(code *loop, loop_facts &f, bool unchecked)
 }
 
 // The text of a for list in pieces: the controlled statement is executed
-// between each piece and the next, which may leave any line in the record.
+// between each piece and the next.
 using pieces = std::vector<code *>;
 
-static int line_before_statement = 0; // the line the record holds where it begins
-
-static void execute_statement(pieces &p)
-{
-    p.push_back(new_code());
-    line_before_statement = forget_line();
-}
+static void execute_statement(pieces &p) { p.push_back(new_code()); }
 
 static void call_sigma(code *r, int n)
 {
@@ -368,11 +358,10 @@ static void step_element(pieces &p, const ident *V)
         k = new_label();
         if (p.size() == 1 && plain_increment(V, c) && c_local_candidate(V)) {
             // the first element of its list, which may run without checks
-            element = {V, current, k, r, nullptr, 0, line_held(), {}};
+            element = {V, current, k, r, nullptr, 0, {}};
             r = p.back() = new_code();
         }
         define_label(r, "gamma", k);
-        forget_line();
         element.until_line = t_line();
         catenate(r, line_marker(t_line()));
         if (again)
@@ -458,7 +447,6 @@ static void for_list(pieces &p, const ident *V)
             if (t_delim(S_WHILE)) {
                 k = new_label();
                 define_label(r, "gamma", k);
-                forget_line();
                 catenate(r, line_marker(t_line()));
             }
             catenate(r, store_variable(V, e));
@@ -525,16 +513,12 @@ code *for_statement()
         f.head = nullptr;
     }
     int n = second_pass && !in_line ? ++sigma_count : 0;
-    // a statement in line begins where the element runs it; the function
-    // of one is entered with any line
-    hold_line(in_line ? line_before_statement : 0);
     int line = t_line();
     bool may_check = in_line && f.k != 0;
     int labels_before = algol_labels;
     loops.push_back(may_check ? &f : nullptr);
     code *s = controlled_statement();
     loops.pop_back();
-    forget_line(); // the statement after it is reached from the element's test
     code *r = p[0];
     if (in_line) {
         bool unchecked = may_check && keeps_subscripts(f, s, labels_before);

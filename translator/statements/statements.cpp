@@ -45,7 +45,6 @@ code *labels()
                 id->flags = F_LABEL;
             append(r, "%s_%d:\n", id->name, id->block->seqn);
             algol_labels++;
-            forget_line(); // a jump may come here from any line
         } else
             error("invalid use unsigned integer `%s' as a label", t_image());
         get_token();
@@ -102,7 +101,6 @@ code *if_statement()
         if (conditional_then)
             error("invalid use of delimiter `else' after if or for statement");
         get_token();
-        forget_line(); // the else branch is reached from the condition
         code *s2 = labels();
         catenate(s2, statement());
         if (second_pass) {
@@ -122,7 +120,6 @@ code *if_statement()
         catenate(c, s1);
         define_label(c, "omega", k);
     }
-    forget_line(); // what follows is reached from either branch
     return c;
 }
 

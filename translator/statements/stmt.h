@@ -74,12 +74,12 @@ enum class Call { Designator, Statement };
 expr *procedure_call(Call where);
 expr *emit_call(const tree::node *n, Call where);
 // A plain actual parameter for a simple formal by value, evaluated by the
-// caller of a value entry: its text, its line, and whether its thunk would
-// have recorded that line in the caller's record.
+// caller of a value entry: its text, its line, and whether it is a constant
+// (whose thunk, if it needs one after all, names no variable).
 struct value_actual {
     expr *e = nullptr;
     int line = 0;
-    bool records_line = false;
+    bool constant = false;
 };
 code *actual_parameter(const ident *formal, value_actual *value = nullptr);
 

@@ -121,6 +121,8 @@ static expr *subscripted_variable(const node *v, ident *id)
     }
     ensure(1 <= n && n <= 9, "1 <= dim && dim <= 9");
     expr *r = new_code();
+    // with -g its checks name its own line
+    line_mark(r, v->line);
     r->lval = 1;
     r->type = type_of(id->flags);
     // with -O through a view, where a loop may have checked subscripts
@@ -182,7 +184,7 @@ static expr *switch_designator(const node *v, ident *swit)
             append(e, ", dsa_%d->%s_%d.arg2)", L, swit->name, s);
         } else {
             prepend(e, "call_switch(%s_%d, ", swit->name, s);
-            append(e, ", (void *)dsa_%d)", environment_level(swit));
+            append(e, ", (void *)%s)", environment(swit).c_str());
         }
         return e;
     }
@@ -190,7 +192,7 @@ static expr *switch_designator(const node *v, ident *swit)
         prepend(e, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct label (*)(int))dsa_%d->%s_%d.arg1)(", L, swit->name, s,
                 L, swit->name, s);
     else
-        prepend(e, "(global_dsa = (void *)dsa_%d, %s_%d(", environment_level(swit), swit->name, s);
+        prepend(e, "(global_dsa = (void *)%s, %s_%d(", environment(swit).c_str(), swit->name, s);
     append(e, "))");
     e->calls = true;
     return e;
