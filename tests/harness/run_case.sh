@@ -20,11 +20,10 @@
 #              x.status  expected exit status (default 0)
 #              x.err     expected standard error (default: not compared)
 #              x.lines.err  expected standard error of the run with an
-#                        OPTION, where it differs from x.err: a fault report
-#                        then names the line the C compiler's tables give a
-#                        call that continues a statement on the next line,
-#                        which gcc may give the statement's first line (and
-#                        differently in the two translations)
+#                        OPTION, where it differs from x.err: the line of a
+#                        procedure in a traceback is then that of its call,
+#                        where x.err has the line of its last actual
+#                        parameter evaluated
 #              x.err1    expected first line of standard error (a fault
 #                        report, whose traceback names source paths)
 #              x.with    further files to link, one per line: .alg files are
@@ -104,7 +103,7 @@ if [ -f "$dir/$name.err1" ]; then
   head -n 1 "$out.stderr" | diff -u "$dir/$name.err1" - >&2 || fail "first line of standard error differs"
 fi
 [ "$status" = "$want_status" ] || { cat "$out.stderr" >&2; fail "exit status $status, expected $want_status"; }
-if [ -n "$option" ] && [ -s "$out.stderr" ] && [ "$err" = "$dir/$name.err" ]; then
+if [ -n "$option" ] && [ -s "$out.stderr" ]; then
   # shellcheck disable=SC2086
   $cc $cflags -I"$incdir" -o "$out.literal" $literal_objs -L"$libdir" -lalgol -lm 2> "$out.cc-err" \
     || { cat "$out.cc-err" >&2; fail "C compilation of the literal translation failed"; }

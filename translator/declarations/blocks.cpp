@@ -248,9 +248,13 @@ code *stack_mark_after_declarations()
 
 // With -O no line is stored: a fault report finds its lines from the
 // program counter through the line tables (the #line marks).
+static int marked = 0;
+int marked_line() { return marked; }
+
 code *line_marker(int line)
 {
     code *c = new_code();
+    marked = line;
     line_mark(c, line);
     if (!optimize)
         append(c, "      dsa_%d->line = %d;\n", current_level(), line);

@@ -145,6 +145,7 @@ code *forward_declarations();
 void number_label_cases(); // between the passes, before dsa_structs
 code *dsa_structs();
 code *line_marker(int line); // where the translation of a line begins: its mark, and the line stored
+int marked_line();           // the line of the last marker made
 code *stack_mark_after_declarations(); // the current block's stack mark for jumps into it and its exit
 void dsa_pointers(code *c);            // appends to c, the function being built
 

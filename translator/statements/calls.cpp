@@ -451,12 +451,19 @@ expr *emit_call(const node *call, Call where)
     if (id->flags & F_BYNAME)
         append(r, "(global_dsa = dsa_%d->%s_%d.arg2, (*(struct desc (*)())dsa_%d->%s_%d.arg1)(", L, id->name, s, L,
                id->name, s);
-    else if (value_entry && (id->flags & F_BLTIN))
-        // a standard procedure takes no environment
-        append(r, "(%s_%d_v(", id->name, s);
     else if (value_entry) {
+        // gcc gives a call among the arguments of another call (a checked
+        // operation of algol.h) the line of that call, unless an assignment
+        // goes before it: one that it then drops keeps a call that
+        // continues a statement on a later line at its own line
         append(r, "(");
-        append(r, "%s_%d_v((struct dsa *)%s%s", id->name, s, environment(id).c_str(), n ? ", " : "");
+        if (driver::line_directives && call->line != marked_line())
+            append(r, "global_dsa = global_dsa, ");
+        if (id->flags & F_BLTIN)
+            // a standard procedure takes no environment
+            append(r, "%s_%d_v(", id->name, s);
+        else
+            append(r, "%s_%d_v((struct dsa *)%s%s", id->name, s, environment(id).c_str(), n ? ", " : "");
     } else
         append(r, "(global_dsa = (void *)%s, %s_%d(", environment(id).c_str(), id->name, s);
     catenate(r, args);
