@@ -44,5 +44,5 @@ struct desc scale_3 /* local real procedure */
 #define l_k_3 (dsa_0->k_3)
 ...
       l_k_3 = 2;
-      l_k_3 = real2int(((scale_3_v((struct dsa *)dsa_0, int2real(alg_iadd_at(l_k_3, 1, 8)), -3))) + ((scale_3_v((struct dsa *)dsa_0, 1.5, alg_imul_at(l_k_3, l_k_3, 9)))));
+      l_k_3 = real2int((_t_1 = ((scale_3_v((struct dsa *)dsa_0, int2real(alg_iadd_at(l_k_3, 1, 8)), -3))), _t_1 + ((scale_3_v((struct dsa *)dsa_0, 1.5, alg_imul_at(l_k_3, l_k_3, 9))))));
       l_k_3 = real2int(get_real((global_dsa = (void *)dsa_0, scale_3(make_arg((void *)_thunk_1, dsa_0), make_arg((void *)_thunk_2, dsa_0)))));

@@ -126,6 +126,13 @@ function_names names_in_function(const code *text, const block *P, bool value_en
     function_names f{new_code(), new_code()};
     if (!second_pass)
         return f;
+    // the temporaries of operands evaluated first, each once (a text
+    // copied for a loop's two versions names them twice)
+    std::vector<std::pair<int, int>> temps(text->temps);
+    std::sort(temps.begin(), temps.end());
+    temps.erase(std::unique(temps.begin(), temps.end()), temps.end());
+    for (auto [k, type] : temps)
+        append(f.define, "      %s _t_%d;\n", type == F_REAL ? "double" : type == F_INT ? "int" : "bool", k);
     std::vector<const ident *> names = named(text);
     bool locals = P && !names.empty() && keeps_locals(P);
     for (const ident *id : names) {

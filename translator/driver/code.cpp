@@ -150,6 +150,7 @@ void catenate(code *c, code *c2)
     c->callees.insert(c->callees.end(), c2->callees.begin(), c2->callees.end());
     c->stores.insert(c->stores.end(), c2->stores.begin(), c2->stores.end());
     c->c_labels.insert(c->c_labels.end(), c2->c_labels.begin(), c2->c_labels.end());
+    c->temps.insert(c->temps.end(), c2->temps.begin(), c2->temps.end());
     c->plain = false;
     segment *s = c2->head;
     if (s && !c->head) {
@@ -206,6 +207,7 @@ code *copy_code(const code *c)
     copy->callees = c->callees;
     copy->stores = c->stores;
     copy->c_labels = c->c_labels;
+    copy->temps = c->temps;
     for (const segment *s = c->head; s; s = s->next)
         add(copy, s->text, s->len);
     return copy;

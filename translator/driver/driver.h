@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace decl {
@@ -91,6 +92,9 @@ struct code {
     // -O: the numbers k of the labels _gamma_k and _omega_k it defines
     // (gamma as k, omega as -k)
     std::vector<int> c_labels;
+    // -O: the temporaries _t_k it uses, as (k, type): an operand evaluated
+    // before the next one (see expressions.cpp)
+    std::vector<std::pair<int, int>> temps;
 };
 using expr = code;
 

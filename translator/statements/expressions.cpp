@@ -80,6 +80,42 @@ static void checked(expr *r, const char *func, expr *s, int line)
 // line in the C compiler's tables.
 static bool checked_int(const expr *e) { return optimize && e->type == F_INT; }
 
+// With -O the operands of an operation are evaluated from left to right, as
+// in the literal translation: where either calls (a procedure may change
+// what the other reads), the left one is first kept in a temporary _t_k of
+// the function, and the operation reads that.  left_first makes that text,
+// "(_t_k = r, ", and leaves r the temporary; it gives null where the order
+// cannot matter.  after puts it before the operation.
+static int temp_count = 0;
+
+static code *left_first(expr *&r, const expr *s)
+{
+    if (!optimize || !(r->calls || s->calls) || r->constant || s->constant)
+        return nullptr;
+    int k = ++temp_count, type = r->type;
+    code *first = new_code();
+    append(first, "(_t_%d = ", k);
+    catenate(first, r);
+    append(first, ", ");
+    first->temps.push_back({k, type});
+    r = new_code();
+    append(r, "_t_%d", k);
+    r->type = type;
+    return first;
+}
+
+static expr *after(code *first, expr *r)
+{
+    if (!first)
+        return r;
+    int type = r->type;
+    catenate(first, r);
+    append(first, ")");
+    first->type = type;
+    first->lval = 0;
+    return first;
+}
+
 // The scanner's line where the parser was when it read the place of the
 // node that a message is about: messages name that line, as they did when
 // the text was written while it was read.
@@ -101,10 +137,12 @@ static expr *power(const node *n)
         s->type = F_INT;
     }
     r->lval = 0;
-    if (s->type == F_REAL) {
+    if (s->type == F_REAL)
         coerce_to_real(r);
+    code *first = left_first(r, s);
+    if (s->type == F_REAL)
         call(r, "expr", s);
-    } else if (r->type == F_REAL && optimize && s->constant && s->value == 2) {
+    else if (r->type == F_REAL && optimize && s->constant && s->value == 2) {
         // x ^ 2 is x * x, faults included (an overflow traps alike)
         prepend(r, "alg_square(");
         append(r, ")");
@@ -113,7 +151,7 @@ static expr *power(const node *n)
         call(r, "expn", s);
     else
         call(r, "expi", s);
-    return r;
+    return after(first, r);
 }
 
 // The X1's % of real operands: sign(a / b) * entier(abs(a / b)), the
@@ -149,25 +187,29 @@ static expr *multiplication(const node *n)
         s->type = F_INT;
     }
     r->lval = 0;
-    if (op == S_TIMES) {
+    if (op == S_TIMES)
         balance(r, s);
-        bool plain = r->plain && s->plain;
+    else if (op == S_SLASH) {
+        coerce_to_real(r);
+        coerce_to_real(s);
+    }
+    bool plain = op == S_TIMES && r->plain && s->plain;
+    code *first = left_first(r, s);
+    if (op == S_TIMES) {
         if (checked_int(r))
             checked(r, "alg_imul", s, n->line);
         else
             join(r, " * ", s);
         r->plain = plain;
-    } else if (op == S_SLASH) {
-        coerce_to_real(r);
-        coerce_to_real(s);
+    } else if (op == S_SLASH)
         join(r, " / ", s);
-    } else if (r->type != F_INT || s->type != F_INT)
+    else if (r->type != F_INT || s->type != F_INT)
         real_intdiv(r, s);
     else if (checked_int(r))
         checked(r, "alg_idiv", s, n->line);
     else
         join(r, " / ", s);
-    return r;
+    return after(first, r);
 }
 
 // simple arithmetic expression: [ + | - ] term { (+ | -) term }
@@ -214,12 +256,13 @@ static expr *addition(const node *n)
     r->lval = 0;
     balance(r, s);
     bool plain = r->plain && s->plain;
+    code *first = left_first(r, s);
     if (checked_int(r))
         checked(r, op[1] == '+' ? "alg_iadd" : "alg_isub", s, n->line);
     else
         join(r, op, s);
     r->plain = plain;
-    return r;
+    return after(first, r);
 }
 
 // A relational operator: the runtime's function of the literal text, and
@@ -258,6 +301,7 @@ static expr *relation(const node *n)
         s->type = F_INT;
     }
     balance(r, s);
+    code *first = left_first(r, s);
     if (optimize) {
         prepend(r, "(");
         join(r, rel->op, s);
@@ -266,7 +310,7 @@ static expr *relation(const node *n)
         call(r, rel->func, s);
     r->type = F_BOOL;
     r->lval = 0;
-    return r;
+    return after(first, r);
 }
 
 // Boolean secondary: [ ! ] relation
