@@ -31,18 +31,8 @@ struct desc scale_3 /* local real procedure */
       int l_n_4 = my_dsa.n_4;
       double l_u_4 = my_dsa.u_4;
 ...
-      res.u.real_val = ((scale_3_v((struct dsa *)dsa_0, int2real(1), 2)));
-...
-#define l_k_3 (dsa_0->k_3)
-      res.lval = 1;
-      res.type = 'i';
-      res.u.int_ptr = &(l_k_3);
-      return res;
-}
-#undef l_k_3
-...
-#define l_k_3 (dsa_0->k_3)
+      int l_k_3 = 0;
 ...
       l_k_3 = 2;
       l_k_3 = real2int((_t_1 = ((scale_3_v((struct dsa *)dsa_0, int2real(alg_iadd_at(l_k_3, 1, 8)), -3))), _t_1 + ((scale_3_v((struct dsa *)dsa_0, 1.5, alg_imul_at(l_k_3, l_k_3, 9))))));
-      l_k_3 = real2int(get_real((global_dsa = (void *)dsa_0, scale_3(make_arg((void *)_thunk_1, dsa_0), make_arg((void *)_thunk_2, dsa_0)))));
+      l_k_3 = real2int(((scale_3_v((struct dsa *)dsa_0, ((scale_3_v((struct dsa *)dsa_0, int2real(1), 2))), l_k_3))));

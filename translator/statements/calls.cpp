@@ -296,25 +296,13 @@ static bool identifier_argument(code *r, const ident *id, const ident *formal)
 }
 
 // An expression whose C value a value entry takes for `formal': of the
-// formal's type or an integer for a real, and plain.  A standard procedure
-// evaluates its parameters by value first thing, with no record of its own,
-// so for it the caller may evaluate any expression, and one that makes calls
-// where it is the only such parameter (so that C's order of arguments cannot
-// matter).
+// formal's type or an integer for a real.  A procedure evaluates its
+// parameters by value first thing, in their order, so the caller may
+// evaluate them in that order (see actual_parameter_list) before the call.
 static bool plain_value(const expr *e, const ident *formal)
 {
     int f = type_of(formal->flags);
-    if (!(e->type == f || (e->type == F_INT && f == F_REAL)))
-        return false;
-    if (e->plain)
-        return true;
-    const ident *proc = formal->block->proc;
-    if (!(proc->flags & F_BLTIN))
-        return false;
-    int values = 0;
-    for (const ident *p = formal->block->first; p; p = p->next)
-        values += is_value_scalar(p);
-    return !e->calls || values == 1;
+    return e->type == f || (e->type == F_INT && f == F_REAL);
 }
 
 // actual parameter: string | expression | array, switch or procedure identifier
@@ -383,8 +371,10 @@ code *actual_parameter(const ident *formal, value_actual *value)
 // Returns the number of parameters.  *value_entry says whether the call may
 // go to the procedure's value entry: it is asked for, and every simple
 // parameter by value has a plain actual, evaluated here.  Otherwise those
-// actuals too are passed through thunks.
-static int actual_parameter_list(code *r, const node *call, const ident *id, bool *value_entry)
+// actuals too are passed through thunks.  The actuals of a value entry are
+// evaluated from left to right: one before another that calls is kept in a
+// temporary first, its assignment in *before.
+static int actual_parameter_list(code *r, const node *call, const ident *id, bool *value_entry, code *before)
 {
     const ident *formal = nullptr;
     if ((id->flags & F_PROC) && !(id->flags & F_BYNAME))
@@ -402,6 +392,23 @@ static int actual_parameter_list(code *r, const node *call, const ident *id, boo
         if (formal && is_value_scalar(formal) && !a.value.e)
             *value_entry = false;
         actuals.push_back(a);
+    }
+    size_t last_call = 0;
+    for (size_t i = 0; i < actuals.size(); i++)
+        if (actuals[i].value.e && actuals[i].value.e->calls)
+            last_call = i;
+    for (size_t i = 0; i < last_call && *value_entry; i++) {
+        expr *&e = actuals[i].value.e;
+        if (!e || e->constant)
+            continue;
+        int k = new_temporary(), type = e->type;
+        append(before, "_t_%d = ", k);
+        catenate(before, e);
+        append(before, ", ");
+        before->temps.push_back({k, type});
+        e = new_code();
+        append(e, "_t_%d", k);
+        e->type = type;
     }
     for (size_t i = 0; i < actuals.size(); i++) {
         actual &a = actuals[i];
@@ -441,7 +448,8 @@ expr *emit_call(const node *call, Call where)
     bool list = !call->list.empty();
     bool value_entry = list && has_value_entry(id);
     code *args = new_code();
-    int n = list ? actual_parameter_list(args, call, id, &value_entry) : 0;
+    code *before = new_code();
+    int n = list ? actual_parameter_list(args, call, id, &value_entry, before) : 0;
     // The X1's FLOT(n, x), which prints as FLOT(n, 2, x): the environment's
     // FLOT finds its third parameter absent.
     if (x1_rules && (id->flags & F_CODE) && s == 0 && id->dim == 3 && n == 2 && std::strcmp(id->name, "FLOT") == 0) {
@@ -457,6 +465,8 @@ expr *emit_call(const node *call, Call where)
         // goes before it: one that it then drops keeps a call that
         // continues a statement on a later line at its own line
         append(r, "(");
+        catenate(r, before);
+        before = nullptr;
         if (driver::line_directives && call->line != marked_line())
             append(r, "global_dsa = global_dsa, ");
         if (id->flags & F_BLTIN)
@@ -467,6 +477,8 @@ expr *emit_call(const node *call, Call where)
     } else
         append(r, "(global_dsa = (void *)%s, %s_%d(", environment(id).c_str(), id->name, s);
     catenate(r, args);
+    if (before)
+        free_code(before);
     if (optimize && !(id->flags & (F_BYNAME | F_BLTIN | F_CODE)) && s != 0)
         r->callees.push_back(id);
     // a value entry hands back the C value itself

@@ -87,12 +87,13 @@ static bool checked_int(const expr *e) { return optimize && e->type == F_INT; }
 // "(_t_k = r, ", and leaves r the temporary; it gives null where the order
 // cannot matter.  after puts it before the operation.
 static int temp_count = 0;
+int new_temporary() { return ++temp_count; }
 
 static code *left_first(expr *&r, const expr *s)
 {
     if (!optimize || !(r->calls || s->calls) || r->constant || s->constant)
         return nullptr;
-    int k = ++temp_count, type = r->type;
+    int k = new_temporary(), type = r->type;
     code *first = new_code();
     append(first, "(_t_%d = ", k);
     catenate(first, r);
