@@ -32,7 +32,7 @@ source_of() {
 modes=literal
 "$build/bin/olpran" -O -t -o /dev/null "$here/fib.alg" 2> /dev/null && modes="literal optimized"
 
-kernels=${*:-sieve matmul200 matmul500 fib quicksort jensen manorboy whetstone}
+kernels=${*:-sieve matmul200 matmul500 fib ackermann quicksort jensen manorboy whetstone}
 printf '%-10s %8s' kernel "C twin"
 for m in $modes; do printf ' %10s %6s' "$m" ratio; done
 printf '\n'
