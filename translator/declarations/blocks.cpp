@@ -236,7 +236,7 @@ bool takes_stack(const block *b)
 
 // With -O a block notes the stack only where it takes some; the mark after
 // its declarations is also what a jump into the block returns to.
-static bool marks_stack(const block *b) { return !optimize || takes_stack(b); }
+bool marks_stack(const block *b) { return !optimize || takes_stack(b); }
 
 code *stack_mark_after_declarations()
 {

@@ -119,6 +119,7 @@ bool is_jump_target(const ident *id); // a label that a jump may reach from outs
 // record, needs none), and none for a procedure declared outside the program.
 std::string environment(const ident *id);
 bool takes_stack(const block *b); // it declares an array that lives on the runtime stack
+bool marks_stack(const block *b); // it notes the runtime stack on entry (with -O, where it takes some)
 // Whether test holds for a block of procedure block P's own (not of a
 // procedure declared inside it).
 bool any_own_block(const block *P, bool (*test)(const block *));
@@ -144,8 +145,8 @@ bool is_pseudo(const ident *id);           // the standard inline or print
 code *forward_declarations();
 void number_label_cases(); // between the passes, before dsa_structs
 code *dsa_structs();
-code *line_marker(int line); // where the translation of a line begins: its mark, and the line stored
-int marked_line();           // the line of the last marker made
+code *line_marker(int line);           // where the translation of a line begins: its mark, and the line stored
+int marked_line();                     // the line of the last marker made
 code *stack_mark_after_declarations(); // the current block's stack mark for jumps into it and its exit
 void dsa_pointers(code *c);            // appends to c, the function being built
 

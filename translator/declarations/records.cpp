@@ -158,10 +158,14 @@ static void dsa_struct(code *c, block *P, const std::vector<block *> &blocks)
     int M = 0;
     for (block *b : blocks)
         M = std::max(M, block_level(b));
-    std::vector<bool> jumps(M + 1);
-    for (block *b : blocks)
+    std::vector<bool> jumps(M + 1), old_top(M + 1), new_top(M + 1);
+    for (block *b : blocks) {
+        int i = block_level(b);
         if (has_jumps(b))
-            jumps[block_level(b)] = true;
+            jumps[i] = new_top[i] = true;
+        if (marks_stack(b))
+            old_top[i] = new_top[i] = true;
+    }
 
     append(c, "struct dsa_%s_%d\n", proc->name, proc->block->seqn);
     append(c, "{     /* procedure %s (level %d) declared at line %d */\n", proc->name, L, proc->decl_line);
@@ -171,9 +175,13 @@ static void dsa_struct(code *c, block *P, const std::vector<block *> &blocks)
     append(c, "      struct dsa *parent;\n");
     append(c, "      struct dsa *vector[%d+1];\n", L);
     append(c, "      /* level of innermost block = %d */\n", M);
+    // the stack marks of the levels whose blocks take them (with -O, not
+    // every level)
     for (int i = 0; i <= M; i++) {
-        append(c, "      struct mem *old_top_%d;\n", i);
-        append(c, "      struct mem *new_top_%d;\n", i);
+        if (old_top[i])
+            append(c, "      struct mem *old_top_%d;\n", i);
+        if (new_top[i])
+            append(c, "      struct mem *new_top_%d;\n", i);
         if (jumps[i])
             append(c, "      jmp_buf jump_%d;\n", i);
     }
