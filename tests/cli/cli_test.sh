@@ -64,10 +64,15 @@ help)
 Usage: $olpran [options...] [filename]
 
 Options:
+   --caret              show each message at its line and column, with the
+                        source line and a caret under the place
    -d, --debug          run translator in debug mode
    -e nnn, --errormax nnn
                         maximal error allowance (0 <= nnn <= 255);
                         default: -e 0 (continue translation in any case)
+   -fdiagnostics-color=WHEN
+                        colour the messages of --caret: auto (on a terminal,
+                        unless NO_COLOR is set; the default), always, never
    -g, --line-directives
                         write #line directives, to debug in Algol lines
    -h, --help           display this help information and exit(0)
@@ -87,9 +92,9 @@ N.B.  The translator reads input file TWICE, therefore this file should
 EOF
   for opt in -h --help; do
     expect 0 "" "$olpran" $opt
-    head -n 23 out | diff -u help.txt - >&2 || fail "$opt: help text differs"
-    [ "$(wc -l < out)" = 24 ] || fail "$opt: help text is not 24 lines"
-    [ -n "$(sed -n 24p out)" ] || fail "$opt: the bug-report line is empty"
+    head -n 28 out | diff -u help.txt - >&2 || fail "$opt: help text differs"
+    [ "$(wc -l < out)" = 29 ] || fail "$opt: help text is not 29 lines"
+    [ -n "$(sed -n 29p out)" ] || fail "$opt: the bug-report line is empty"
   done
   # The program's name is the name it was invoked by.
   mkdir -p bin && cp "$olpran" bin/renamed
@@ -98,7 +103,7 @@ EOF
   # -h takes effect when met: nothing after it is examined, and earlier
   # valid options do not matter; no output file is opened.
   expect 0 "" "$olpran" -d -e 3 -o never.c -h -x missing.alg another.alg
-  head -n 23 out | diff -u help.txt - >&2 || fail "help after options"
+  head -n 28 out | diff -u help.txt - >&2 || fail "help after options"
   [ -e never.c ] && fail "-o before -h created the output file"
   expect 0 "" "$olpran" missing.alg -h
   # An error before -h ends the run first.

@@ -37,10 +37,15 @@ static void help(const char *prog)
     std::printf("Usage: %s [options...] [filename]\n", prog);
     std::printf("\n"
                 "Options:\n"
+                "   --caret              show each message at its line and column, with the\n"
+                "                        source line and a caret under the place\n"
                 "   -d, --debug          run translator in debug mode\n"
                 "   -e nnn, --errormax nnn\n"
                 "                        maximal error allowance (0 <= nnn <= 255);\n"
                 "                        default: -e 0 (continue translation in any case)\n"
+                "   -fdiagnostics-color=WHEN\n"
+                "                        colour the messages of --caret: auto (on a terminal,\n"
+                "                        unless NO_COLOR is set; the default), always, never\n"
                 "   -g, --line-directives\n"
                 "                        write #line directives, to debug in Algol lines\n"
                 "   -h, --help           display this help information and exit(0)\n"
@@ -105,6 +110,22 @@ static void process_command_line(int argc, char **argv)
         const char *arg = argv[i];
         if (is(arg, "-d", "--debug"))
             debug = 1;
+        else if (std::strcmp(arg, "--caret") == 0)
+            caret = 1;
+        else if (std::strncmp(arg, "-fdiagnostics-color=", 20) == 0) {
+            std::string_view when = arg + 20;
+            if (when == "auto")
+                color = Color::Auto;
+            else if (when == "always")
+                color = Color::Always;
+            else if (when == "never")
+                color = Color::Never;
+            else
+                fail("Invalid argument `%s' of -fdiagnostics-color; use auto, always or never\n", arg + 20);
+        } else if (std::strcmp(arg, "-fdiagnostics-color") == 0)
+            color = Color::Always;
+        else if (std::strcmp(arg, "-fno-diagnostics-color") == 0)
+            color = Color::Never;
         else if (is(arg, "-e", "--errormax")) {
             if (++i == argc)
                 fail("No error count specified\n");

@@ -37,6 +37,35 @@ extern int first_pass, second_pass;
 std::string declaration_place(int line, int column);
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void warning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// --caret: each message reads FILE:LINE:COLUMN: error: TEXT (or warning:),
+// followed by the source line and a caret under the place.  error and
+// warning choose the place from the message: something missing just after
+// the previous token, anything else at the current token (in the second
+// pass, on the line a writer set).  A message whose place is none of those
+// names it with error_at or warning_at.
+extern int caret;
+enum class Color { Auto, Always, Never };
+extern Color color; // -fdiagnostics-color=WHEN, with --caret
+// A place in the source: bytes [begin, end) of line `line' (offsets from 0).
+struct place {
+    int line = 0;
+    int begin = 0, end = 0;
+};
+enum class At {
+    current,        // the current token
+    previous,       // the token before it
+    after_previous, // just after the token before it: something is missing
+    nowhere,        // the whole run, no place in the source
+};
+// The place that the writer of a tree reports on in the second pass (set
+// with the line by stmt::at, cleared with line 0 when the writer is done):
+// while it is set, error and warning use it in place of a guess from the
+// text and the line.
+void at_place(place p);
+void error_at(At at, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void error_at(place p, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void warning_at(place p, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 [[noreturn]] void internal_error(const char *text, const char *file, int line);
 
 // A check that a correct translator never fails: ensure(cond) reports the

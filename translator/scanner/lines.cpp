@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "driver/driver.h"
 #include "scanner/scanner.h"
@@ -19,13 +20,20 @@ int line_cap = 100;
 int pos = 0;
 int line_num = 0;
 int sym = S_EOF, sym_char = '?';
+int sym_line = 0, sym_pos = 0;
+int prev_end_line = 0, prev_end_pos = 0;
 
 // The input.  A regular file is read twice from the stream; anything that
 // cannot be rewound (a pipe, a terminal) is read whole into memory first, so
-// that both passes see the same text.
+// that both passes see the same text, and so is every input with --caret,
+// whose messages show source lines.
 static FILE *in_stream = nullptr;
 static char *in_text = nullptr;
 static long in_size = 0, in_pos = 0;
+// Where each line begins in in_text (line n at line_starts[n - 1]), for the
+// source lines of messages, and the length of the last line read.
+static std::vector<long> line_starts;
+static int last_length = 0;
 
 [[noreturn]] static void read_error()
 {
@@ -37,7 +45,7 @@ void set_input(FILE *in)
 {
     in_stream = in;
     struct stat st;
-    if (fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode))
+    if (!caret && fstat(fileno(in), &st) == 0 && S_ISREG(st.st_mode))
         return;
     long cap = 1 << 16;
     in_text = static_cast<char *>(my_malloc(cap));
@@ -107,18 +115,29 @@ static inline void unread_char(int c)
         ungetc(c, in_stream);
 }
 
+// Notes where line line_num + 1, read from `start', begins.
+static void note_line_start(long start)
+{
+    if (in_text && line_starts.size() == (size_t)line_num)
+        line_starts.push_back(start);
+}
+
 int fetch_line()
 {
     int n = 0;
+    long start = in_pos;
     for (;;) {
         int c = next_char();
+        if (c != EOF)
+            note_line_start(start);
         if (c == EOF) {
             if (n == 0) {
                 line_buf[0] = '\0';
                 return 1;
             }
             line_num++;
-            warning("missing final newline");
+            last_length = n;
+            warning_at(place{line_num, n, n + 1}, "missing final newline");
             line_buf[n] = '\0';
             return 0;
         }
@@ -132,11 +151,12 @@ int fetch_line()
         if (c == '\n') {
             line_buf[n] = '\0';
             line_num++;
+            last_length = n;
             return 0;
         }
         if ((c < 0x20 && !is_white(c)) || c == 0x7F) {
             line_num++;
-            error("invalid control character 0x%02X", c);
+            error_at(place{line_num, n, n + 1}, "invalid control character 0x%02X", c);
             line_num--;
             c = ' ';
         }
@@ -146,6 +166,25 @@ int fetch_line()
         }
         line_buf[n++] = (char)c;
     }
+}
+
+place here()
+{
+    if (line_buf[pos] == (char)eof_mark)
+        return {line_num, last_length, last_length + 1};
+    return {line_num, pos, pos + 1};
+}
+
+bool source_line(int n, std::string &text)
+{
+    if (!in_text || n < 1 || (size_t)n > line_starts.size())
+        return false;
+    text.clear();
+    for (long i = line_starts[n - 1]; i < in_size && in_text[i] != '\n' && in_text[i] != '\r'; i++) {
+        int c = (unsigned char)in_text[i];
+        text += (c < 0x20 && !is_white(c)) || c == 0x7F ? ' ' : (char)c;
+    }
+    return true;
 }
 
 int skip_blanks()
@@ -197,8 +236,10 @@ static int match_word()
 
 void read_symbol()
 {
+    prev_end_line = line_num, prev_end_pos = pos;
     for (;;) {
         int c = skip_blanks();
+        sym_line = line_num, sym_pos = c == eof_mark ? last_length : pos;
         if (is_letter(c)) {
             int prev = pos > 0 ? (unsigned char)line_buf[pos - 1] : ' ';
             if (!is_letter(prev) && !is_digit(prev)) {
@@ -304,7 +345,7 @@ void read_symbol()
             sym = one, pos += 1;
             return;
         }
-        error("invalid character `%c'", c);
+        error_at(here(), "invalid character `%c'", c);
         pos++;
     }
 }

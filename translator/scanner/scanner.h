@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/basic_symbols.h"
+#include "driver/driver.h"
 
 namespace scanner {
 
@@ -27,6 +28,10 @@ extern int line_cap;
 extern int pos;
 extern int line_num;
 extern int sym, sym_char;
+// Where the symbol sym begins (its line and byte offset in line_buf), and
+// where the symbol read before it ends: the end of the token just scanned.
+extern int sym_line, sym_pos;
+extern int prev_end_line, prev_end_pos;
 
 void set_input(FILE *in); // the input stream of the run
 void rewind_input();      // back to the start for the second pass
@@ -38,10 +43,22 @@ void check_representation();
 int fetch_line();
 int skip_blanks();
 void read_symbol();
+// The place of the character at pos in the current line (for messages of
+// the scanner); at the end of the input, just after the last line.
+driver::place here();
+// The text of source line n as the scanner reads it (control characters
+// made blanks), where it is known: with --caret the whole input is kept.
+bool source_line(int n, std::string &text);
 
 // ---- tokens ----
+// A token's place: it begins in `line' at byte `column' (from 1) and ends
+// in `end_line' just before byte `end_column'.  Identifiers and strings may
+// run over several lines.
 struct token {
     int line;
+    int column;
+    int end_line;
+    int end_column;
     int code;
     int delim;
     int len;
@@ -56,6 +73,9 @@ void get_token();
 void look_ahead();
 int is_declarator();
 int param_delim();
+// The place of token k (0 previous, 1 current, 2 look-ahead), for messages:
+// its first character only where it runs over a line end.
+driver::place token_place(int k);
 
 inline int t_code() { return token[1].code; }
 inline bool t_delim(int s) { return token[1].code == T_DELIM && token[1].delim == s; }

@@ -44,6 +44,9 @@ static void add_char(int k, int c)
 static void copy_token(int to, int from)
 {
     token[to].line = token[from].line;
+    token[to].column = token[from].column;
+    token[to].end_line = token[from].end_line;
+    token[to].end_column = token[from].end_column;
     token[to].code = token[from].code;
     token[to].delim = token[from].delim;
     token[to].len = token[from].len;
@@ -56,6 +59,14 @@ static void add_digits(int k)
         add_char(k, sym_char);
         read_symbol();
     }
+}
+
+// The place of token k as far as it is scanned (its first character only
+// where it runs over a line end).
+static place scanning_place(int k)
+{
+    const struct token &t = token[k];
+    return {t.line, t.column - 1, prev_end_line == t.line ? prev_end_pos : t.column};
 }
 
 // Cuts an image to 100 characters; true when it was longer.
@@ -79,14 +90,15 @@ static void scan_string(int k)
     for (;;) {
         int c = (unsigned char)line_buf[pos];
         if (c == eof_mark) {
-            error("unexpected eof within string");
+            error_at(here(), "unexpected eof within string");
             break;
         }
         if (c == '\0' || c == '"') {
             if (c == '\0')
-                error("string incomplete");
+                error_at(here(), "string incomplete");
             else
                 pos++;
+            prev_end_line = line_num, prev_end_pos = pos;
             if (skip_blanks() == '"') {
                 pos++;
                 continue;
@@ -94,14 +106,14 @@ static void scan_string(int k)
             break;
         }
         if (c == '\t' || c == '\v' || c == '\f' || c == '\r') {
-            error("invalid use of control character 0x%02X within string", c);
+            error_at(here(), "invalid use of control character 0x%02X within string", c);
             pos++;
             continue;
         }
         if (c == '\\') {
             int next = (unsigned char)line_buf[pos + 1];
             if (next == '\0' || next == eof_mark) {
-                error("invalid use of backslash within string");
+                error_at(here(), "invalid use of backslash within string");
                 pos++;
                 continue;
             }
@@ -114,7 +126,10 @@ static void scan_string(int k)
         pos++;
     }
     add_char(k, '"');
+    // the string ends at its closing quote, not at the symbol after it
+    int end_line = prev_end_line, end_pos = prev_end_pos;
     read_symbol();
+    prev_end_line = end_line, prev_end_pos = end_pos;
 }
 
 // A comment after `end' runs up to the next `;', `else' or `end'.
@@ -124,15 +139,16 @@ static void skip_end_comment(const struct token &prev)
         sym == S_END)
         return;
     bool warned = false;
+    place start{sym_line, sym_pos, sym_pos + 1};
     while (sym != S_SEMICOLON && sym != S_ELSE && sym != S_END && sym != S_EOF) {
         if (!warned && !is_comment_word(sym)) {
-            warning("comment sequence following `end' contains delimiter(s)");
+            warning_at(place{sym_line, sym_pos, sym_pos + 1}, "comment sequence following `end' contains delimiter(s)");
             warned = true;
         }
         read_symbol();
     }
     if (sym == S_EOF)
-        warning("comment sequence following `end' terminated by eof");
+        warning_at(start, "comment sequence following `end' terminated by eof");
 }
 
 // Comments introduced by `comment' run up to the next `;'.
@@ -142,16 +158,18 @@ static void skip_comments(const struct token &prev)
     while (sym == S_COMMENT) {
         bool after_eof = prev.code == T_DELIM && prev.delim == S_EOF;
         bool allowed = prev.code == T_DELIM && (prev.delim == S_SEMICOLON || prev.delim == S_BEGIN);
+        // `comment' is 7 characters
+        place start{sym_line, sym_pos, sym_pos + 7};
         if (after_eof) {
             if (!warned_start)
-                warning("no symbols preceding delimiter `comment'");
+                warning_at(start, "no symbols preceding delimiter `comment'");
             warned_start = true;
         } else if (!allowed)
-            error("delimiter `comment' in invalid position");
+            error_at(start, "delimiter `comment' in invalid position");
         for (;;) {
             int c = skip_blanks();
             if (c == eof_mark) {
-                error("comment sequence following `comment' terminated by eof");
+                error_at(start, "comment sequence following `comment' terminated by eof");
                 break;
             }
             pos++;
@@ -172,7 +190,7 @@ static void scan_identifier(int k)
         read_symbol();
     }
     if (cut_image(k))
-        error("identifier `%s...' too long", t.image);
+        error_at(scanning_place(k), "identifier `%s...' too long", t.image);
 }
 
 // unsigned number: integer [ . digits ] [ # [+|-] digits ] | . digits [...] | # [+|-] digits
@@ -189,7 +207,8 @@ static bool scan_number(int k)
             add_char(k, '.');
             read_symbol();
             if (sym != S_DIGIT)
-                error("real constant `%s' incomplete", t.image);
+                error_at(place{prev_end_line, prev_end_pos, prev_end_pos + 1}, "real constant `%s' incomplete",
+                         t.image);
             add_digits(k);
         }
     } else if (sym == S_POINT) {
@@ -197,7 +216,7 @@ static bool scan_number(int k)
         add_char(k, '.');
         read_symbol();
         if (sym != S_DIGIT) {
-            error("invalid use of period");
+            error_at(scanning_place(k), "invalid use of period");
             return false;
         }
         add_digits(k);
@@ -208,7 +227,7 @@ static bool scan_number(int k)
         add_char(k, '#');
         read_symbol();
         if (first && sym != S_DIGIT && sym != S_PLUS && sym != S_MINUS) {
-            error("invalid use of subscripted ten");
+            error_at(scanning_place(k), "invalid use of subscripted ten");
             return false;
         }
         if (sym == S_PLUS || sym == S_MINUS) {
@@ -216,11 +235,11 @@ static bool scan_number(int k)
             read_symbol();
         }
         if (sym != S_DIGIT)
-            error("real constant `%s' incomplete", t.image);
+            error_at(place{prev_end_line, prev_end_pos, prev_end_pos + 1}, "real constant `%s' incomplete", t.image);
         add_digits(k);
     }
     if (cut_image(k))
-        error("constant `%s...' too long", t.image);
+        error_at(scanning_place(k), "constant `%s...' too long", t.image);
     return true;
 }
 
@@ -266,8 +285,10 @@ static void read_token(int k)
         skip_end_comment(prev);
         skip_comments(prev);
         t.line = line_num, t.code = T_UNDEF, t.delim = 0;
+        t.column = sym_pos + 1;
         set_image(k, "");
     } while (!scan(k));
+    t.end_line = prev_end_line, t.end_column = prev_end_pos + 1;
     if (debug && first_pass)
         std::fprintf(out_stream, "%6d: %-6s |%s|\n", t.line, listing_words[t.code], t.image);
 }
@@ -286,7 +307,8 @@ void init_scanner()
     for (int k = 0; k < 3; k++) {
         if (first_pass)
             token[k].image = static_cast<char *>(my_malloc(image_cap + 1));
-        token[k].line = 0;
+        token[k].line = token[k].end_line = 0;
+        token[k].column = token[k].end_column = 1;
         token[k].code = k < 2 ? T_DELIM : T_UNDEF;
         token[k].delim = 0;
         set_image(k, "");
@@ -352,6 +374,12 @@ int param_delim()
     take(S_COLON, "missing colon in parameter delimiter");
     take(S_LEFT, "missing left parenthesis in parameter delimiter");
     return 1;
+}
+
+place token_place(int k)
+{
+    const struct token &t = token[k];
+    return {t.line, t.column - 1, t.end_line == t.line ? t.end_column - 1 : t.column};
 }
 
 bool take(int s, const char *message)
