@@ -21,10 +21,11 @@ struct input {
     bool more_free = false; // kind::free with its operators as words (-m)
     bool from_env = false;  // one of the environment's own procedures
     bool from_stdin = false;
-    std::string text;   // the text read from standard input
-    std::string c_file; // the C text compiled for it (Algol and C files)
-    std::string kept_c; // with -S or --keep-c: where the C text is kept
-    std::string o_file; // its object file, or the file itself (kind::object)
+    std::string text;           // the text read from standard input
+    std::string c_file;         // the C text compiled for it (Algol and C files)
+    std::string kept_c;         // with -S or --keep-c: where the C text is kept
+    std::string o_file;         // its object file, or the file itself (kind::object)
+    bool declares_code = false; // its C text declares a code procedure
 };
 
 // Where the build stops: after the C text (-S), after the object files (-c),
@@ -59,6 +60,11 @@ struct options {
     bool debug = false;                           // -g: the debugger shows Algol lines
     std::string env_name;                         // --env, as given
     echo commands = echo::none;
+    // olpran's messages: with line, column, source line and caret
+    // (-fno-diagnostics-show-caret: as olpran writes them alone), in colour
+    // as -fdiagnostics-color says (auto, always or never)
+    bool caret = true;
+    std::string color = "auto";
 };
 
 // Places of the system's parts, found from the place of olcc itself.
@@ -112,6 +118,19 @@ void check_installation(const options &opt, const places &home, const environmen
 
 // ---- environments (environments.cpp) ----
 environment load_environment(const options &opt, const places &home);
+
+// ---- the link in Algol terms (link.cpp) ----
+// add_headings: appends to the C text of an Algol file the headings of its
+// precompiled and code procedures, as symbols that the link compares.
+void add_headings(input &in);
+// check_headings: false, after a message for each, when a file calls a code
+// procedure whose heading another file defines otherwise.
+bool check_headings(const options &opt, const environment &env, const std::string &tmp);
+// report_link: the linker's messages, kept in a file; after a failed link,
+// the undefined and doubly defined procedures by their Algol names and the
+// user's files, and the linker's own text for anything else.
+void report_link(const options &opt, const environment &env, const std::string &tmp, const std::string &messages,
+                 bool failed);
 
 // ---- the steps of a build (steps.cpp) ----
 int build_all(options &opt, const places &home, environment &env, const std::string &tmp);

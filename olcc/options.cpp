@@ -23,6 +23,13 @@ static const char *help_lines[] = {
     "   -c                   compile only: write x.o for each x.alg, x.a60 and x.c",
     "   -e nnn, --errormax nnn",
     "                        translator's maximal error allowance (0 <= nnn <= 255)",
+    "   -fdiagnostics-color[=auto|always|never], -fno-diagnostics-color",
+    "                        colour the messages of the translator (and of the",
+    "                        C compiler): auto (the default) on a terminal",
+    "                        unless NO_COLOR is set",
+    "   -fno-diagnostics-show-caret",
+    "                        the translator's messages without column, source",
+    "                        line and caret",
     "   --env name           translate every Algol file in the environment name,",
     "                        which declares a machine's standard procedures,",
     "                        and link its procedures; name is a bundled",
@@ -105,6 +112,32 @@ static void number_option(const char *value, int low, const char *what)
     long n = strtol(value, &end, 10);
     if (*end != '\0' || errno != 0 || n < low || n > 255)
         fatal("invalid %s `%s'", what, value);
+}
+
+// message_option: takes an option of the form of the messages, which olcc
+// gives olpran in its own way; the colour is passed on to the C compiler as
+// given (gcc and clang know it), the caret is olpran's alone.  False for
+// any other option.
+static bool message_option(options &opt, const std::string &a)
+{
+    static const char color[] = "-fdiagnostics-color=";
+    if (a == "-fdiagnostics-show-caret" || a == "-fno-diagnostics-show-caret") {
+        opt.caret = a == "-fdiagnostics-show-caret";
+        return true;
+    }
+    if (starts_with(a, color)) {
+        opt.color = a.substr(sizeof color - 1);
+        if (opt.color != "auto" && opt.color != "always" && opt.color != "never")
+            fatal("invalid argument `%s' of -fdiagnostics-color; use auto, always or never", opt.color.c_str());
+    } else if (a == "-fdiagnostics-color")
+        opt.color = "always";
+    else if (a == "-fno-diagnostics-color")
+        opt.color = "never";
+    else
+        return false;
+    opt.compile_opts.push_back(a);
+    opt.link_opts.push_back(a);
+    return true;
 }
 
 // cc_option: takes an option of the C compiler that olcc passes on, in
@@ -227,7 +260,7 @@ options read_options(int argc, char **argv)
             opt.lib_opts.push_back(a);
         else if (a == "-D" || a == "-U")
             opt.compile_opts.push_back(a + value_of(i, "no macro name specified"));
-        else if (!cc_option(opt, a))
+        else if (!message_option(opt, a) && !cc_option(opt, a))
             fatal("invalid option `%s'; try %s --help", a.c_str(), invoked_as);
     }
 

@@ -2,6 +2,7 @@
 // compilation and the link (the C compiler), the environment's archive, and
 // the run of the program with -r.
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,7 +90,7 @@ static bool convert(const build &b, const input &in, const std::string &source, 
         argv.push_back("-u");
     argv.insert(argv.end(), b.opt.convert_opts.begin(), b.opt.convert_opts.end());
     argv.insert(argv.end(), {"-o", copy, as_operand(source)});
-    return succeeded(run(argv, {cwd, ""}), tool);
+    return succeeded(run(argv, {.cwd = cwd}), tool);
 }
 
 // prepare: the path under which olpran reads an Algol file, and the folder
@@ -130,9 +131,36 @@ static bool prepare(const build &b, const input &in, int n, std::string &path, s
     return write_file(copy, b.env.prefix + text);
 }
 
+// plain_text: a line of olpran's without the escapes of its colours.
+static std::string plain_text(const std::string &line)
+{
+    std::string plain;
+    for (size_t i = 0; i < line.size(); i++)
+        if (line[i] == '\033' && i + 1 < line.size() && line[i + 1] == '[') {
+            i += 2;
+            while (i < line.size() && !isalpha((unsigned char)line[i]))
+                i++;
+        } else
+            plain += line[i];
+    return plain;
+}
+
+// shows_source: whether a line is one of those that follow a message with
+// --caret: the source line ("   12 | text") or the caret line ("      |  ^").
+static bool shows_source(const std::string &plain)
+{
+    size_t i = plain.find_first_not_of(' ');
+    if (i == std::string::npos || i == 0)
+        return false;
+    while (i < plain.size() && isdigit((unsigned char)plain[i]))
+        i++;
+    return plain.compare(i, 2, " |") == 0 || plain.compare(i, 1, "|") == 0;
+}
+
 // pass_on_messages: olpran's messages, kept in a file, to the standard error
 // stream; in an environment, less the warning about the pseudo procedure
-// print, which the environment provides as a procedure of its own.
+// print, which the environment provides as a procedure of its own, and the
+// source and caret lines that follow it.
 static void pass_on_messages(const std::string &path)
 {
     static const char print_warning[] = ": warning: pseudo procedure `print' used";
@@ -140,17 +168,42 @@ static void pass_on_messages(const std::string &path)
     if (!f)
         return;
     std::string line;
+    bool dropping = false;
     for (int c; (c = getc(f)) != EOF;) {
         line += (char)c;
         if (c != '\n')
             continue;
-        size_t n = sizeof print_warning - 1;
-        if (!(line.size() > n && line.compare(line.size() - 1 - n, n, print_warning) == 0))
+        std::string plain = plain_text(line);
+        plain.pop_back();
+        if (ends_with(plain, print_warning))
+            dropping = true;
+        else if (!(dropping && shows_source(plain))) {
+            dropping = false;
             fputs(line.c_str(), stderr);
+        }
         line.clear();
     }
     fputs(line.c_str(), stderr);
     fclose(f);
+}
+
+// message_options: what olpran is told of the form of its messages: the
+// line, column, source line and caret, and colour or none, which olcc
+// decides, since olpran's messages may reach the terminal through a file:
+// auto means colour when olcc's standard error is a terminal that is not
+// dumb and NO_COLOR is not set (or empty), as the C compilers do.
+static strings message_options(const options &opt)
+{
+    strings o;
+    if (opt.caret)
+        o.push_back("--caret");
+    bool color = opt.color == "always";
+    if (opt.color == "auto") {
+        const char *no_color = getenv("NO_COLOR"), *term = getenv("TERM");
+        color = isatty(2) && !(no_color && *no_color) && !(term && strcmp(term, "dumb") == 0);
+    }
+    o.push_back(color ? "-fdiagnostics-color=always" : "-fdiagnostics-color=never");
+    return o;
 }
 
 // translate: olpran writes the C text of an Algol file into the temporary
@@ -166,6 +219,8 @@ static bool translate(const build &b, input &in, int n)
     std::string tool = b.home.bin_dir + "/olpran";
     strings argv = {tool};
     argv.insert(argv.end(), b.opt.translate_opts.begin(), b.opt.translate_opts.end());
+    for (const std::string &o : message_options(b.opt))
+        argv.push_back(o);
     if (!b.opt.env_name.empty()) {
         argv.insert(argv.end(), b.env.translate_opts.begin(), b.env.translate_opts.end());
         if (!b.env.prefix.empty() && !in.from_env)
@@ -173,7 +228,7 @@ static bool translate(const build &b, input &in, int n)
     }
     argv.insert(argv.end(), {"-o", in.c_file, path});
     std::string messages = b.opt.env_name.empty() ? "" : b.tmp + "/olpran-messages";
-    int status = run(argv, {cwd, messages});
+    int status = run(argv, {.cwd = cwd, .err_path = messages});
     if (!messages.empty())
         pass_on_messages(messages);
     if (!succeeded(status, tool))
@@ -218,6 +273,8 @@ static bool compile(const build &b, input &in, int n)
         if (!b.opt.debug)
             flags.push_back(line_tables);
     }
+    if (is_algol(in.k) && !dry_run())
+        add_headings(in);
     strings argv = cc_command(b, flags);
     argv.insert(argv.end(), b.opt.compile_opts.begin(), b.opt.compile_opts.end());
     argv.insert(argv.end(), b.opt.include_opts.begin(), b.opt.include_opts.end());
@@ -286,9 +343,18 @@ static bool link(const build &b, const std::string &program)
     if (!b.env.archive.empty())
         argv.push_back(b.env.archive);
     argv.insert(argv.end(), {"-lalgol", "-lm"});
-    if (succeeded(run(argv), argv[0]))
+    const char *shown = b.opt.run ? b.opt.run_file.c_str() : program.c_str();
+    if (!check_headings(b.opt, b.env, b.tmp)) {
+        error("linking `%s' failed", shown);
+        return false;
+    }
+    // The linker's messages are kept, to be told in Algol terms.
+    std::string messages = b.tmp + "/link-messages";
+    bool ok = succeeded(run(argv, {.err_path = messages}), argv[0]);
+    report_link(b.opt, b.env, b.tmp, messages, !ok);
+    if (ok)
         return true;
-    error("linking `%s' failed", b.opt.run ? b.opt.run_file.c_str() : program.c_str());
+    error("linking `%s' failed", shown);
     return false;
 }
 

@@ -173,6 +173,7 @@ void check_caught()
 
 void set_echo(echo e) { echoing = e; }
 bool dry_run() { return echoing == echo::print_only; }
+bool showing_commands() { return echoing != echo::none; }
 
 // quoted: a word as a POSIX shell reads it back: as it is when it holds
 // only characters that no shell treats specially, else between apostrophes.
@@ -240,7 +241,11 @@ int run(const strings &argv, const run_place &where)
         int err = 0;
         const char *err_path = where.err_path.empty() ? nullptr : where.err_path.c_str();
         int err_fd = err_path ? open(err_path, O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
+        const char *out_path = where.out_path.empty() ? nullptr : where.out_path.c_str();
+        int out_fd = out_path ? open(out_path, O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
         if (err_path && (err_fd < 0 || dup2(err_fd, 2) < 0))
+            err = errno;
+        else if (out_path && (out_fd < 0 || dup2(out_fd, 1) < 0))
             err = errno;
         else if (!where.cwd.empty() && chdir(where.cwd.c_str()) != 0)
             err = errno;
@@ -268,7 +273,8 @@ int run(const strings &argv, const run_place &where)
             ;
         child_pid = 0;
         if (got == (ssize_t)sizeof err) {
-            error("unable to run `%s' - %s", argv[0].c_str(), strerror(err));
+            if (!where.quiet)
+                error("unable to run `%s' - %s", argv[0].c_str(), strerror(err));
             status = -1;
         } else if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGINT || WTERMSIG(status) == SIGQUIT) &&
                    sigismember(&handled, WTERMSIG(status)))

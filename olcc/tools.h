@@ -20,14 +20,18 @@ void remove_tmp_dir();
 // whether they are run at all.
 void set_echo(echo e);
 bool dry_run();
+bool showing_commands();
 
 // run: runs argv[0] (searched in PATH when it holds no slash) with the
 // arguments, in folder cwd when it is not empty, its standard error sent to
-// err_path when that is not empty.  Returns the wait status, or -1 when the
-// program could not be started (reported here).
+// err_path and its standard output to out_path when they are not empty.
+// Returns the wait status, or -1 when the program could not be started
+// (reported here, unless quiet).
 struct run_place {
-    std::string cwd;
-    std::string err_path;
+    std::string cwd = "";
+    std::string err_path = "";
+    std::string out_path = "";
+    bool quiet = false;
 };
 int run(const strings &argv, const run_place &where = {});
 

@@ -165,8 +165,9 @@ build)
   ;;
 
 errors)
-  # A translation error: olpran's messages and status, nothing added.
-  "$bin/olpran" -o undeclared.c undeclared.alg 2> olpran.err
+  # A translation error: olpran's messages and status, nothing added (olcc
+  # asks for columns and carets, and for colour on a terminal alone).
+  "$bin/olpran" --caret -fdiagnostics-color=never -o undeclared.c undeclared.alg 2> olpran.err
   olpran_status=$?
   check "$olpran_status" "" "$olcc" undeclared.alg
   cmp -s err olpran.err || { fail "olpran's messages did not pass unchanged"; diff olpran.err err >&2; }
@@ -181,7 +182,7 @@ errors)
   for path in sub/undeclared.a60 ./sub/../sub/undeclared.a60 "$PWD/sub/undeclared.a60"; do
     check 1 "" "$olcc" "$path"
     err_lacks "$TMPDIR"
-    err_has "undeclared.a60:3: identifier \`x' not declared (see line 2)"
+    err_has "undeclared.a60:2:3: error: identifier \`x' not declared"
   done
   check 1 "" "$olcc" sub/undeclared.a60
   err_has "sub/undeclared.a60:"
@@ -192,7 +193,8 @@ errors)
   err_has "failed on \`broken.c'"
   # A link error: a code procedure that nobody supplies.
   check 1 "" "$olcc" -o twice twice.alg
-  err_has "twice_0"
+  err_has "olcc: twice.alg: procedure \`twice' is declared as code but no file given defines it"
+  err_lacks "twice_0"
   err_has "olcc: linking \`twice' failed"
   [ ! -e twice ] || fail "a program was left after a failed link"
   # CC and CFLAGS are honoured.
@@ -259,7 +261,7 @@ env)
   check 1 "" "$olcc" -r envown.alg
   err_has "identifier \`triple' not declared"
   # Messages are those of the file alone, converted or not, named as given.
-  "$bin/olpran" -o undeclared.c undeclared.alg 2> olpran.err
+  "$bin/olpran" --caret -fdiagnostics-color=never -o undeclared.c undeclared.alg 2> olpran.err
   check 1 "" "$olcc" --env ./myenv undeclared.alg
   cmp -s err olpran.err || { fail "--env changed olpran's messages"; diff olpran.err err >&2; }
   # An environment brings its own print: no warning about the pseudo
@@ -268,9 +270,9 @@ env)
   check 0 "6" "$olcc" --env ./myenv -r envprint.alg
   err_lacks "pseudo procedure"
   check 0 "6" "$olcc" -r envprint.alg
-  err_has "envprint.alg:3: warning: pseudo procedure \`print' used"
+  err_has "envprint.alg:2:3: warning: pseudo procedure \`print' used"
   check 1 "" "$olcc" --env "$PWD/myenv" sub/undeclared.a60
-  err_has "sub/undeclared.a60:3: identifier \`x' not declared (see line 2)"
+  err_has "sub/undeclared.a60:2:3: error: identifier \`x' not declared"
   err_lacks "$TMPDIR"
   # -c translates in the environment; the link brings its procedures.
   check 0 "" "$olcc" --env ./myenv -c envown.alg
@@ -279,7 +281,7 @@ env)
   # A fault in one of the environment's procedures is reported there.
   cp -R myenv badenv && echo 'procedure oops; x := 1;' > badenv/oops.alg
   check 1 "" "$olcc" --env ./badenv -r envown.alg
-  err_has "badenv/oops.alg:1: identifier \`x' not declared"
+  err_has "badenv/oops.alg:1:17: error: identifier \`x' not declared"
   # Bundled environments lie in share/algol60/environments beside bin/;
   # a name without a slash is one of them.
   tree inst && cp "$bin/../lib/libalgol.a" inst/lib/
@@ -548,7 +550,7 @@ recognize)
     check 0 "42 " "$olcc" -r "$file"
   done
   check 1 "" "$olcc" classic2.alg
-  err_has "classic2.alg:3: identifier \`x' not declared (see line 2)"
+  err_has "classic2.alg:2:3: error: identifier \`x' not declared"
   # Strings and a label at the start mislead nothing.
   check 0 "6 × 7 'end'" "$olcc" -r strings.alg
   # Where olcc cannot tell, or an option says otherwise: one message.
