@@ -8,11 +8,16 @@
 #
 # What the commands rely on is what the translator writes: every Algol name
 # X declared in block N is the C name X_N, a field of the activation record
-# of its procedure (struct dsa_<proc>_<n>, or struct lean_... with C locals
-# only), a C local l_X_N in the optimizing translation, or a file-scope
-# static for an own variable.  Each generated function holds dsa_0 ...
-# dsa_L, the records of its procedure and the enclosing ones; a procedure's
-# own function holds its record as my_dsa.
+# of its procedure (struct dsa_<proc>_<n>), a C local l_X_N in the
+# optimizing translation, or a file-scope static for an own variable.  Each
+# generated function holds dsa_0 ... dsa_L, the records of its procedure
+# and the enclosing ones; a procedure's own function holds its record as
+# my_dsa.  In the optimizing translation a small procedure's function
+# (name_N_v, or name_N without parameters) has no record at all: it holds
+# only the records of the procedures around it, its variables are C locals
+# l_X_N and its value parameters the C parameters X_N; such a frame is
+# taken for its procedure by the function's name.  Lines come from the
+# program counter, never from the records.
 
 import math
 import os
@@ -106,15 +111,27 @@ def record_at(rec, level):
         return False
 
 
+def record_fits(rec):
+    """Whether the record rec points to is one of the procedure its C type
+    names (struct dsa_show_3 is a record of show)."""
+    tag = rec.type.target().strip_typedefs().tag or ""
+    m = re.match(r"^dsa_(.*)_[0-9]+$", tag)
+    return m is None or record_proc(rec) == m.group(1)
+
+
 def has_field(value, name):
     return name in [f.name for f in value.type.strip_typedefs().fields()]
 
 
-def frame_records(frame):
+def frame_records(frame, lean=False):
     """The records dsa_0 ... dsa_L that frame's function holds, outermost
     first.  A pointer the function no longer uses may be optimized out or
     stale: it is then taken from the display (vector) of an inner record,
-    or of the record the function made itself (my_dsa)."""
+    or of the record the function made itself (my_dsa), or of the
+    environment a value entry is given (alg_env).  A function without a
+    record of its own (lean) holds only those of the procedures around it:
+    alg_env is then the innermost of them, and those that cannot be read
+    are left out."""
     recs = []
     while True:
         v = read_local(frame, "dsa_%d" % len(recs))
@@ -144,17 +161,17 @@ def frame_records(frame):
     if not all(valid):
         alg_env = read_local(frame, "alg_env")
         if alg_env is not None and not alg_env.is_optimized_out:
-            for level in range(len(recs) - 1):
+            for level in range(len(recs) if lean else len(recs) - 1):
                 if not valid[level]:
                     try:
                         candidate = alg_env.dereference()["vector"][level].cast(recs[level].type)
                     except (gdb.error, gdb.MemoryError):
                         continue
-                    if record_at(candidate, level):
+                    if record_at(candidate, level) and record_fits(candidate):
                         recs[level], valid[level] = candidate, True
     # a function whose own record cannot be read (one that has only begun,
     # or whose pointer is lost) is not taken for an outer one
-    if not valid[-1]:
+    if not valid[-1] and not lean:
         return []
     return [r for k, r in enumerate(recs) if valid[k]]
 
@@ -196,7 +213,7 @@ def record_owner(frame, address):
     address; None if it is not found nearby."""
     f, n = frame, 0
     while f is not None and n < FRAMES_SEARCHED:
-        if is_algol_frame(f) and own_record(f) == address:
+        if is_algol_frame(f) and lean_procedure(f) is None and own_record(f) == address:
             return f
         f, n = f.older(), n + 1
     return None
@@ -220,6 +237,146 @@ def record_proc(rec):
 
 
 # ---------------------------------------------------------------------------
+# Procedures without a record
+#
+# The optimizing translation gives a small procedure (one whose body makes
+# no function of its own and keeps no array and no jump target) no record:
+# its value entry name_N_v, or its function name_N if it has no parameters,
+# keeps its variables in C locals l_X_N, gets its value parameters as the C
+# parameters X_N, and holds only the records of the procedures around it.
+# The C compiler may write such a function in line at its calls; gdb then
+# shows the copy as a frame of its own (an inline frame).
+
+_lean = {}  # function name: the Algol name of its procedure, or None
+_begins = {}  # start of a function: where its prologue ends
+
+
+def function_block(frame):
+    """The block of the function frame runs (of the copy written in line,
+    for a frame in line)."""
+    try:
+        block = frame.block()
+    except RuntimeError:
+        return None
+    while block is not None and block.function is None:
+        block = block.superblock
+    return block
+
+
+def lean_procedure(frame):
+    """The Algol name of the procedure that frame runs, where its function
+    has no record of its own; else None."""
+    try:
+        fn = frame.function()
+    except RuntimeError:
+        return None
+    if fn is None:
+        return None
+    m = FUNCTION_NAME.match(fn.name)
+    if not m or m.group(1) == "main_program":
+        return None
+    if fn.name not in _lean:
+        block = function_block(frame)
+        lean = None
+        if block is not None and not any(s.name == "my_dsa" for s in block):
+            # a switch's function (it returns a struct label) is no procedure
+            try:
+                returns = fn.type.target().strip_typedefs()
+                is_switch = returns.code == gdb.TYPE_CODE_STRUCT and returns.tag == "label"
+            except (gdb.error, AttributeError, RuntimeError):
+                is_switch = False
+            if not is_switch:
+                lean = m.group(1)
+        _lean[fn.name] = lean
+    return _lean[fn.name]
+
+
+def only_begun(frame):
+    """Whether frame's function has only begun: a frame of its own stopped
+    in the prologue (where a stack overflow strikes), before it has stored
+    its parameters."""
+    if frame.type() != gdb.NORMAL_FRAME:
+        return False
+    block = function_block(frame)
+    if block is None:
+        return False
+    if block.start not in _begins:
+        # the prologue is the first row of the function's line table: the
+        # C compiler starts a row at the first statement after it
+        symtab = block.function.symtab
+        rows = [e.pc for e in symtab.linetable() if block.start < e.pc < block.end] if symtab is not None else []
+        _begins[block.start] = min(rows) if rows else None
+    end = _begins[block.start]
+    return end is not None and frame.pc() < end
+
+
+def in_heading(frame):
+    """Whether frame stopped in its function's heading, the lines before
+    its body's first: its parameters and variables are not set up yet."""
+    block = function_block(frame)
+    symtab = block.function.symtab if block is not None else None
+    if symtab is None:
+        return False
+    rows = [e for e in symtab.linetable() if block.start <= e.pc < block.end and e.line > 0 and in_block(e.pc, block)]
+    if not rows:
+        return False
+    heading = min(e.line for e in rows)
+    body = [e.pc for e in rows if e.line > heading]
+    return bool(body) and frame.pc() < min(body)
+
+
+def frame_variables(frame):
+    """The Algol variables of a function without a record: its C locals
+    l_X_N (those of the innermost C block first) and its parameters X_N; a
+    value parameter's copy l_X_N holds its value.  In the heading none of
+    them is set up yet."""
+    unset = in_heading(frame)
+    found, params = {}, {}
+    try:
+        block = frame.block()
+    except RuntimeError:
+        return found
+    while block is not None and not (block.is_static or block.is_global):
+        for s in block:
+            local = LOCAL_NAME.match(s.name)
+            if local and s.is_variable and is_quantity(s.type):
+                cname = s.name[2:]
+                if cname not in found:
+                    found[cname] = Variable(local.group(1), int(local.group(2)), symbol_value(s, frame), "")
+            elif s.is_argument and ALGOL_NAME.match(s.name) and is_quantity(s.type):
+                params[s.name] = s
+        if block.function is not None:
+            break
+        block = block.superblock
+    for cname, s in params.items():
+        kind = "called by name" if is_arg(s.type) else "parameter" if is_array(s.type) else "value parameter"
+        if cname not in found:
+            m = ALGOL_NAME.match(cname)
+            found[cname] = Variable(m.group(1), int(m.group(2)), symbol_value(s, frame), "")
+        found[cname].kind = kind
+    if unset:
+        for v in found.values():
+            v.value, v.unset = None, True
+    return found
+
+
+def symbol_value(symbol, frame):
+    try:
+        return symbol.value(frame)
+    except (gdb.error, ValueError):
+        return None
+
+
+def clear_caches(event=None):
+    """What the caches hold is of the program that was loaded: a new one
+    (a program built again) may differ."""
+    _lean.clear()
+    _begins.clear()
+    _params_cache.clear()
+    del _in_line[:]
+
+
+# ---------------------------------------------------------------------------
 # Variables
 
 
@@ -233,6 +390,7 @@ class Variable:
         self.value = value  # gdb.Value of the C object
         self.kind = kind  # "", "value parameter", "called by name", "parameter", "own"
         self.block_scope = False  # a C local, not a field of the record
+        self.unset = False  # its procedure has not set it up yet
 
 
 _params_cache = {}
@@ -327,25 +485,39 @@ class Scope:
 
     def __init__(self, frame):
         self.frame = algol_frame(frame)
-        recs = frame_records(self.frame)
-        while not recs:
-            # an actual parameter that is a constant runs without a record
+        self.lean = None  # the procedure of a frame without a record
+        while True:
+            lean = lean_procedure(self.frame)
+            if lean is not None and not only_begun(self.frame):
+                self.lean = lean
+                recs = frame_records(self.frame, lean=True)
+                break
+            recs = [] if lean is not None else frame_records(self.frame)
+            if recs:
+                break
+            # an actual parameter that is a constant runs without a record,
+            # and a procedure that has only begun has set up no variables
             older = self.frame.older()
             if older is None:
                 break
             self.frame = algol_frame(older)
-            recs = frame_records(self.frame)
         self.recs = list(reversed(recs))  # innermost first
+        if self.lean is not None:
+            self.recs.insert(0, None)  # the frame's own names come first
         self.found = []  # (procedure name, {name: Variable}) of recs[:len]
         self._owns = None
 
     def level(self, k):
         while len(self.found) <= k:
             rec = self.recs[len(self.found)]
+            if rec is None:
+                proc, variables = self.lean, frame_variables(self.frame)
+            else:
+                proc, variables = record_proc(rec), record_variables(self.frame, rec)
             names = {}
-            for v in sorted(record_variables(self.frame, rec).values(), key=lambda v: v.block):
+            for v in sorted(variables.values(), key=lambda v: v.block):
                 names[v.name] = v
-            self.found.append((record_proc(rec), names))
+            self.found.append((proc, names))
         return self.found[k]
 
     @property
@@ -610,6 +782,10 @@ def evaluate(var):
     """(declaration text, value text, Array) of a variable: the value text
     is None for a label, the Array None but for an array."""
     v = var.value
+    if var.unset:
+        raise AlgolError("%s is not set up yet: its procedure has only begun" % var.name)
+    if v is None or v.is_optimized_out:
+        raise AlgolError("%s is optimized out here" % var.name)
     t = v.type.strip_typedefs()
     own = "own " if var.kind == "own" else ""
     if is_array(t):
@@ -907,7 +1083,18 @@ def activations(limit, frame=None):
             raise AlgolError("the program is not running")
     result, last = [], None
     while frame is not None:
-        if is_algol_frame(frame):
+        lean = lean_procedure(frame) if is_algol_frame(frame) else None
+        if lean is not None:
+            # a procedure without a record: nothing is folded into it, and
+            # its file is the one the records around it name
+            if len(result) >= limit:
+                return fill_files(result), True
+            sal = frame.find_sal()
+            recs = frame_records(frame, lean=True)
+            symfile = source_name(frame, sal)
+            last = [None, [lean, record_file(recs[-1], sal) if recs else None, algol_line(frame, sal)], True, symfile]
+            result.append(last)
+        elif is_algol_frame(frame):
             recs = frame_records(frame)
             if recs:
                 rec = int(recs[-1])
@@ -919,7 +1106,7 @@ def activations(limit, frame=None):
                     if len(result) >= limit:
                         return fill_files(result), True
                     sal = frame.find_sal()
-                    last = [rec, [record_proc(recs[-1]), record_file(recs[-1], sal), sal.line], own]
+                    last = [rec, [record_proc(recs[-1]), record_file(recs[-1], sal), algol_line(frame, sal)], own]
                     result.append(last)
             elif read_local(frame, "my_dsa") is not None:
                 # a procedure that has only begun (its record is not filled
@@ -929,11 +1116,52 @@ def activations(limit, frame=None):
                     if len(result) >= limit:
                         return fill_files(result), True
                     sal = frame.find_sal()
-                    symfile = os.path.basename(sal.symtab.filename) if sal.symtab else "?"
-                    last = [None, [m.group(1), None, sal.line], True, symfile]
+                    symfile = source_name(frame, sal)
+                    last = [None, [m.group(1), None, algol_line(frame, sal)], True, symfile]
                     result.append(last)
         frame = frame.older()
     return fill_files(result), False
+
+
+def algol_line(frame, sal):
+    """The Algol line of a frame.  Optimized code may give the place of a
+    call the line of the runtime's header whose code the C compiler wrote in
+    line there: the line of the Algol source before it is taken then."""
+    if sal.symtab is None or not sal.symtab.filename.endswith((".c", ".h")):
+        return sal.line
+    block = function_block(frame)
+    symtab = block.function.symtab if block is not None else None
+    if symtab is None or symtab.filename.endswith((".c", ".h")):
+        return sal.line
+    pc = frame.pc() - (0 if frame.type() != gdb.NORMAL_FRAME or frame == gdb.newest_frame() else 1)
+    entries = list(symtab.linetable())
+    # the function, else (where none of its code has an Algol line) the
+    # function it was written in line in
+    while block is not None and block.function is not None:
+        best = first = None
+        for entry in entries:
+            if block.start <= entry.pc < block.end and entry.line > 0:
+                if entry.pc <= pc and (best is None or entry.pc >= best.pc):
+                    best = entry
+                if first is None or entry.pc < first.pc:
+                    first = entry
+        # before the first line of the function (in its prologue): its
+        # heading
+        best = best or first
+        if best is not None:
+            return best.line
+        block = block.superblock
+        while block is not None and block.function is None and not (block.is_static or block.is_global):
+            block = block.superblock
+    return sal.line
+
+
+def source_name(frame, sal):
+    """The name of the Algol source of a frame's function, without its
+    folder."""
+    block = function_block(frame)
+    symtab = block.function.symtab if block is not None and block.function.symtab is not None else sal.symtab
+    return os.path.basename(symtab.filename) if symtab is not None else "?"
 
 
 def fill_files(acts):
@@ -999,8 +1227,13 @@ procedure NAME, where its parameters have their values."""
             m = re.search(r"\b(%s_[0-9]+(?:_v)?)\(" % name, line)
             if m and m.group(1) not in functions and not is_library(m.group(1)):
                 functions.append(m.group(1))
-        # a value entry that the C compiler writes in line at every call has
-        # no code of its own to list
+        # a function that the C compiler writes in line at every call has
+        # no code of its own to list: its copies are found in the blocks of
+        # the program's code
+        pattern = re.compile(r"^%s_[0-9]+(_v)?$" % name)
+        for f in sorted(functions_in_line()):
+            if pattern.match(f) and f not in functions:
+                functions.append(f)
         for f in list(functions):
             if not f.endswith("_v") and f + "_v" not in functions:
                 functions.append(f + "_v")
@@ -1009,6 +1242,39 @@ procedure NAME, where its parameters have their values."""
             raise AlgolError('no Algol procedure "%s" in this program' % name)
         for location in places:
             gdb.Breakpoint(location)
+
+
+_in_line = []  # the names of functions written in line, once found
+
+
+def functions_in_line():
+    """The names of the functions of the program's code, those the C
+    compiler wrote in line included (gdb lists only functions with code of
+    their own): the functions of the blocks at each address of the main
+    program's compilation unit."""
+    if _in_line:
+        return _in_line[0]
+    names = set()
+    try:
+        main = gdb.lookup_global_symbol("main_program_0")
+        unit = main.symtab.static_block() if main is not None and main.symtab is not None else None
+    except (gdb.error, RuntimeError):
+        unit = None
+    pc, last = (unit.start, None) if unit is not None else (0, None)
+    while unit is not None and pc < unit.end:
+        try:
+            block = gdb.block_for_pc(pc)
+        except RuntimeError:
+            block = None
+        if block is not None and (block.start, block.end) != last:
+            last = (block.start, block.end)
+            while block is not None and not (block.is_static or block.is_global):
+                if block.function is not None:
+                    names.add(block.function.name)
+                block = block.superblock
+        pc += 1
+    _in_line.append(names)
+    return names
 
 
 def is_library(function):
@@ -1030,20 +1296,49 @@ def body_start(function):
         block = gdb.block_for_pc(sal.pc)
         while block is not None and (block.function is None or block.function.name != function):
             block = block.superblock
-        outer = block
-        while outer is not None and outer.superblock is not None and outer.superblock.function is not None:
-            outer = outer.superblock
-        if block is None or outer is None or sal.symtab is None:
+        if block is None:
             continue
+        # the lines of the Algol source (an optimized copy in line may begin
+        # with code of the runtime's header) after the heading, which comes
+        # first in the source
+        symtab = block.function.symtab or sal.symtab
+        entries = [
+            e
+            for e in (symtab.linetable() if symtab is not None else [])
+            if block.start <= e.pc < block.end and e.line > 0 and in_block(e.pc, block)
+        ]
+        heading = min(e.line for e in entries) if entries else sal.line
         best = None
-        for entry in sal.symtab.linetable():
-            if block.start <= entry.pc < block.end and entry.line > sal.line:
-                if best is None or entry.pc < best:
-                    best = entry.pc
-        # relative to the function, so that gdb moves it with the program's
-        # load address
-        places.append("*%s+%d" % (outer.function.name, (best if best is not None else sal.pc) - outer.start))
+        for entry in entries:
+            if entry.line > heading and (best is None or entry.pc < best):
+                best = entry.pc
+        place = code_symbol(best if best is not None else sal.pc)
+        if place is not None:
+            places.append(place)
     return places
+
+
+def in_block(pc, block):
+    inner = gdb.block_for_pc(pc)
+    while inner is not None and not (inner.start == block.start and inner.end == block.end):
+        inner = inner.superblock
+    return inner is not None
+
+
+def code_symbol(pc):
+    """A place for a breakpoint at pc: relative to the symbol of the code
+    around it, so that gdb moves it with the program's load address."""
+    text = gdb.execute("info symbol %d" % pc, to_string=True)
+    m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)(?: \+ ([0-9]+))? in section", text)
+    if m:
+        return "*%s+%d" % (m.group(1), int(m.group(2) or 0))
+    # a copy the C compiler made of a function (show_3_v.constprop.0) has a
+    # name gdb's expressions cannot take: the place is given relative to the
+    # main program instead
+    main = gdb.lookup_global_symbol("main_program_0")
+    if main is None:
+        return None
+    return "*main_program_0%+d" % (pc - int(main.value().address))
 
 
 # ---------------------------------------------------------------------------
@@ -1160,6 +1455,7 @@ def install():
     AlgolValue()
     gdb.events.stop.connect(on_stop)
     gdb.events.new_objfile.connect(arm_fault_stops)
+    gdb.events.new_objfile.connect(clear_caches)
     # The runtime turns arithmetic traps and a stack overflow into fault
     # reports through its signal handlers: the program stops after the
     # report instead of at the signal.

@@ -138,15 +138,19 @@ CASES = {
             "0 [Inferior 1 (process *) exited normally]",
         ],
     ),
-    # A runaway recursion (on a small stack): the innermost procedure, which
-    # has only begun, and the ones around it.
+    # A runaway recursion (on a small stack): the innermost procedure and the
+    # ones around it.  Where the stack ends decides where the innermost one
+    # stands: still in its heading (line 2: it has only begun, and the names
+    # are its caller's) or in its body (line 3, calling a function of the
+    # runtime, where the optimizing translation's f keeps no record); the
+    # runtime's report says the same line.
     "overflow": (
         "runaway.alg",
         ["run", "algol bt 2", "algol print n", "continue"],
         [
             "fault: stack overflow",
-            "The program stopped at its fault, before it exits: in f at runaway.alg:2",
-            "#0  f at runaway.alg:2",
+            "~The program stopped at its fault, before it exits: in f at runaway.alg:[23]",
+            "~#0  f at runaway.alg:[23]",
             "#1  f at runaway.alg:3",
             "(more activations follow: algol bt N shows N)",
             "~n = [0-9]+",
@@ -157,7 +161,11 @@ CASES = {
     # Every kind of quantity, a procedure inside a procedure (the outer
     # one's names through its record), a name hidden by an inner one, an own
     # variable, and an actual parameter whose evaluation faults, which leaves
-    # the program as it was.
+    # the program as it was.  In the optimizing translation inner keeps no
+    # record (its variables are C locals, in a copy of its function written
+    # in line in show's): the break stops at its first statement (line 13),
+    # the literal translation's at the begin of its body (line 11); show's
+    # frame, selected, shows show's names.
     "names": (
         "kinds.alg",
         [
@@ -181,6 +189,8 @@ CASES = {
             "algol print j",
             "algol locals",
             "algol bt",
+            "up",
+            "algol print k",
             "continue",
             "algol print pick",
             "algol print k",
@@ -192,7 +202,7 @@ CASES = {
         [
             'no Algol procedure "nosuch" in this program',
             'no Algol procedure "outreal" in this program',
-            "~Breakpoint [0-9.]+, inner_8(_v)? \\(.*kinds.alg:11",
+            "~Breakpoint [0-9.]+, inner_8(_v)? \\(.*kinds.alg:1[13]",
             "k = 9",
             "r = 2.5",
             "m = 8",
@@ -233,16 +243,66 @@ CASES = {
             "Boolean ready = true",
             "own variables:",
             "own integer calls = 1",
-            "#0  inner at kinds.alg:11",
+            "~#0  inner at kinds.alg:1[13]",
             "#1  show at kinds.alg:18",
             "#2  main_program at kinds.alg:29",
-            "~Breakpoint [0-9.]+, inner_8(_v)? \\(.*kinds.alg:11",
+            "k = 8",
+            "~Breakpoint [0-9.]+, inner_8(_v)? \\(.*kinds.alg:1[13]",
             "pick = 0.25",
             "k = 7",
             "m = 6",
             "calls = 2",
             "#2  main_program at kinds.alg:31",
             "10 9 0.25 [Inferior 1 (process *) exited normally]",
+        ],
+    ),
+    # Procedures that keep no record in the optimizing translation: one
+    # without parameters (called through the runtime, as the actual
+    # parameter of outinteger), and one called by another, both written in
+    # line by the C compiler; $algol in a condition there.  Each sees the
+    # names of its own scope, not those of its caller.  Stopped in its
+    # heading, a procedure has not set up its parameters: the literal
+    # translation's has no record yet (its caller's names are seen), the
+    # optimizing one's says so.
+    "lean": (
+        "lean.alg",
+        [
+            "algol break next",
+            "run",
+            "algol bt",
+            "algol locals",
+            "tbreak lean.alg:5",
+            "continue",
+            "algol print x",
+            'break lean.alg:6 if $algol("x") == 4',
+            "continue",
+            "algol bt",
+            "algol print x",
+            "algol print n",
+            "algol print a",
+            "up",
+            "algol print b",
+            "algol print x",
+            "continue",
+        ],
+        [
+            "#0  next at lean.alg:4",
+            "#1  main_program at lean.alg:13",
+            "next:",
+            "~  integer t = .*",
+            "main_program:",
+            "integer n = 3",
+            '~(no Algol name "x" is visible here|x is not set up yet: its procedure has only begun)',
+            "~Breakpoint [0-9.]+, sq_3(_v)? \\(.*lean.alg:6",
+            "#0  sq at lean.alg:6",
+            "#1  norm at lean.alg:9",
+            "#2  main_program at lean.alg:14",
+            "x = 4",
+            "n = 4",
+            'no Algol name "a" is visible here',
+            "b = 4",
+            'no Algol name "x" is visible here',
+            "4 5 [Inferior 1 (process *) exited normally]",
         ],
     ),
     # Without the user's consent (auto-load safe-path) gdb declines the
