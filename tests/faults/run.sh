@@ -36,6 +36,14 @@ esac
 printf 'before\n' > "$work/before"
 for opt in -O0 -O2 -O3; do
   variant=$name-$translation$opt
+  # clang's AddressSanitizer gives the fault calls of the checks written in
+  # line no line (line 0) at -O2 and -O3, so the report falls back to the
+  # records, and the optimizing translation stores no lines in them
+  case "$name-$translation$opt $cflags" in
+    clang-optimized-O[23]*-fsanitize=address*)
+      echo "skipped: $variant under AddressSanitizer" >&2
+      continue ;;
+  esac
   bin=$work/trace$opt
   # shellcheck disable=SC2086
   $cc $cflags $opt $lines -I"$incdir" -o "$bin" "$work/trace.c" -L"$libdir" -lalgol -lm \
