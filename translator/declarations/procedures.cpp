@@ -412,6 +412,8 @@ static void epilogue(code *f, const ident *proc, const char *result, bool value_
             append(f, "      active_dsa = my_dsa.parent;\n");
         if (type_of(proc->flags))
             append(f, "      return %s.u.%s;\n", result, runtime_names::desc_field(type_of(proc->flags), 0));
+        else if (lean)
+            append(f, "      return;\n"); // a statement for a label that ends the body
         append(f, "}\n");
         return;
     }
