@@ -20,6 +20,7 @@ input() {
   case $1 in
     matmul200) echo 200 ;;
     matmul500) echo 500 ;;
+    matparam) echo 300 ;;
     manorboy) echo 20 ;;
     whetstone) echo 1000 ;;
     *) echo ;;
@@ -32,7 +33,7 @@ source_of() {
 modes=literal
 "$build/bin/olpran" -O -t -o /dev/null "$here/fib.alg" 2> /dev/null && modes="literal optimized"
 
-kernels=${*:-sieve matmul200 matmul500 fib ackermann quicksort jensen manorboy whetstone}
+kernels=${*:-sieve matmul200 matmul500 matparam fib ackermann rsum counter poly quicksort jensen manorboy whetstone}
 printf '%-10s %8s' kernel "C twin"
 for m in $modes; do printf ' %10s %6s' "$m" ratio; done
 printf '\n'
