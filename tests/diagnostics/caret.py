@@ -159,6 +159,7 @@ def color():
 
 HEAD = re.compile(r"^[^ ]*?:(\d+):(\d+): (error|warning): ")
 WHOLE = re.compile(r"^[^ ]*?(:\d+)?: (error|warning): ")
+NOTE = re.compile(r"^[^ ]*?:\d+(:\d+)?: note: ")
 SOURCE = re.compile(r"^ *(\d+) \| ")
 CARET = re.compile(r"^ +\| ( *)\^~*$")
 ESCAPE = re.compile(r"\x1b\[[0-9;]*m\x1b\[K")
@@ -166,7 +167,7 @@ ESCAPE = re.compile(r"\x1b\[[0-9;]*m\x1b\[K")
 
 def check_layout(name, status, err):
     """Each message: a head, and where it has a column the source line and
-    a caret under that column."""
+    a caret under that column; a note (a hint) is its head alone."""
     if status not in (0, 1):
         return fail("%s: exit status %d\n%s" % (name, status, err[-600:]))
     if "ERROR: " in err or "runtime error" in err or "nternal" in err:
@@ -181,7 +182,7 @@ def check_layout(name, status, err):
             if not src or not car or len(car.group(1)) + 1 != int(m.group(2)):
                 return fail("%s: message without its source line and caret:\n%s" % (name, "\n".join(lines[i:i + 3])))
             i += 3
-        elif WHOLE.match(lines[i]) or lines[i] == "Main storage requested not available":
+        elif WHOLE.match(lines[i]) or NOTE.match(lines[i]) or lines[i] == "Main storage requested not available":
             i += 1
         else:
             return fail("%s: odd line %r" % (name, lines[i]))

@@ -1,8 +1,12 @@
 // The top level (program, precompiled and code procedures, standard
 // identifiers), procedure declarations and procedure bodies.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "declarations/decl.h"
 #include "runtime-names/runtime_names.h"
@@ -68,6 +72,66 @@ static const struct {
     {"print", BUILTIN, 0, {}},
 };
 
+// The procedures of the Electrologica X1 environment (olcc --env x1), from
+// its declarations.
+static const char *const x1_names[] = {
+#include "x1_names.inc"
+};
+
+// The number of letters to change, add, drop or swap to make a into b; a
+// letter of another case counts for nothing.
+static int distance(std::string_view a, std::string_view b)
+{
+    auto same = [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); };
+    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); i++)
+        d[i][0] = (int)i;
+    for (size_t j = 0; j <= b.size(); j++)
+        d[0][j] = (int)j;
+    for (size_t i = 1; i <= a.size(); i++)
+        for (size_t j = 1; j <= b.size(); j++) {
+            int cost = same(a[i - 1], b[j - 1]) ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1]))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+// With --caret, a hint after "not declared": the name is one of the X1
+// environment's, or a declared or standard name is spelt nearly so.
+static void undeclared_hint(const ident *id)
+{
+    std::string_view name = id->name;
+    if (declarations_file.empty())
+        for (const char *x : x1_names)
+            if (name == x) {
+                note("`%s' is a procedure of the Electrologica X1 environment: translate with `olcc --env x1'",
+                     id->name);
+                return;
+            }
+    if (name.size() < 3)
+        return; // a short name is near too many others
+    int limit = name.size() <= 4 ? 1 : 2;
+    const char *best = nullptr;
+    int best_d = limit + 1;
+    auto consider = [&](const char *candidate) {
+        if (name == candidate)
+            return;
+        int d = distance(name, candidate);
+        if (d < best_d)
+            best = candidate, best_d = d;
+    };
+    for (block *b = first_block; b; b = b->next)
+        for (ident *x = b->first; x; x = x->next)
+            if (x->flags != 0 && x->decl_line > 0)
+                consider(x->name);
+    for (const auto &s : standard)
+        consider(s.name);
+    if (best)
+        note("did you mean `%s'?", best);
+}
+
 // What is left in block 0 at the end of the first pass was declared
 // nowhere: a standard identifier, or an error.
 static void resolve_standard_identifiers()
@@ -97,8 +161,10 @@ static void resolve_standard_identifiers()
                 warning("pseudo procedure `print' used");
             break;
         }
-        if (!found)
+        if (!found) {
             error("identifier `%s' not declared (see line %d)", id->name, id->ref_line);
+            undeclared_hint(id);
+        }
     }
 }
 

@@ -58,7 +58,7 @@ int caret = 0;
 Color color = Color::Auto;
 
 // The escape sequences of the colours, as the C compiler writes them.
-static const char locus_color[] = "01", error_color[] = "01;31", warning_color[] = "01;35";
+static const char locus_color[] = "01", error_color[] = "01;31", warning_color[] = "01;35", note_color[] = "01;36";
 
 static bool use_color()
 {
@@ -354,12 +354,16 @@ enum class Kind { error, warning };
 
 // One message: without --caret in the plain layout at the scanner's line,
 // with it at its place (the one given, or else the one its text tells).
+// The place of the last message of --caret, for the notes that follow it.
+static place last_place;
+
 static void report(Kind kind, const place *p, const char *fmt, va_list ap)
 {
     std::string text = format(fmt, ap);
     const char *plain = kind == Kind::error ? "" : "warning: ";
     if (caret) {
         place where = p ? *p : place_of(text);
+        last_place = where;
         std::string r = kind == Kind::error ? caret_layout("error", error_color, text, where)
                                             : caret_layout("warning", warning_color, text, where);
         std::fputs(r.c_str(), stderr);
@@ -424,6 +428,22 @@ void warning_at(place p, const char *fmt, ...)
     va_start(ap, fmt);
     report(Kind::warning, &p, fmt, ap);
     va_end(ap);
+}
+
+void note(const char *fmt, ...)
+{
+    if (!caret || last_place.line < 1)
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    std::string text = format(fmt, ap);
+    va_end(ap);
+    shown s = show(last_place);
+    std::string locus = s.file + ":" + std::to_string(s.line) + ":";
+    if (s.has_text)
+        locus += std::to_string(s.column) + ":";
+    std::string r = paint(locus_color, locus) + " " + paint(note_color, "note: ") + text + "\n";
+    std::fputs(r.c_str(), stderr);
 }
 
 // The file of a check is named from the translator's folder on

@@ -66,6 +66,9 @@ void at_place(place p);
 void error_at(At at, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void error_at(place p, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void warning_at(place p, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+// With --caret, a hint after the last message, at its place (gcc's note:);
+// nothing in the plain layout.
+void note(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void internal_error(const char *text, const char *file, int line);
 
 // A check that a correct translator never fails: ensure(cond) reports the

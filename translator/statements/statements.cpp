@@ -144,6 +144,8 @@ code *statement()
             }
         } else {
             error("invalid use of identifier `%s'", t_image());
+            if (next_delim(S_EQUAL))
+                note("to assign a value, write `:=' (`=' compares)");
             skip_statement();
             return new_code();
         }
