@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/warnings.h"
 #include "olcc.h"
 
 #ifndef OLCC_VERSION
@@ -43,6 +44,8 @@ static const char *help_lines[] = {
     "   -h, --help           display this help information and exit(0)",
     "   -i, --ignore-case    converter converts letters to lower case",
     "   -Idir                search dir for C header files",
+    "   -Wname, -Wno-name    give or suppress a warning of the translator",
+    "                        (unused-variable, dummy-statement, ...: see olpran(1))",
     "   -O..., -W..., -Dname[=value], -D name, -Uname, -U name,",
     "   -std=..., -f..., -m..., -pthread",
     "                        passed on to the C compiler: -D, -U, -Wa, and -Wp,",
@@ -230,6 +233,8 @@ options read_options(int argc, char **argv)
             opt.convert_opts.push_back("-t");
         else if (a == "-w" || a == "--nowarn")
             opt.translate_opts.push_back("-w");
+        else if (starts_with(a, "-W") && common::is_warning_name(a.c_str() + (starts_with(a, "-Wno-") ? 5 : 2)))
+            opt.translate_opts.push_back(a); // one of the translator's warnings, not the C compiler's
         else if (a == "-e" || a == "--errormax") {
             const char *v = value_of(i, "no error count specified");
             number_option(v, 0, "error count");

@@ -175,7 +175,9 @@ static void pass_on_messages(const std::string &path)
             continue;
         std::string plain = plain_text(line);
         plain.pop_back();
-        if (ends_with(plain, print_warning))
+        // with --caret the warning's name follows it
+        if (ends_with(plain, print_warning) ||
+            ends_with(plain, (std::string(print_warning) + " [-Wpseudo-procedure]").c_str()))
             dropping = true;
         else if (!(dropping && shows_source(plain))) {
             dropping = false;

@@ -85,6 +85,7 @@ Options:
    -t, --notimestamp    suppress time stamp in output C code
    -v, --version        display translator version and exit(0)
    -w, --nowarn         suppress all warning messages
+   -Wname, -Wno-name    give or suppress one warning (--caret shows its name)
 
 N.B.  The translator reads input file TWICE, therefore this file should
       be assigned to regular file (but not to terminal, pipe, etc.)
@@ -92,9 +93,9 @@ N.B.  The translator reads input file TWICE, therefore this file should
 EOF
   for opt in -h --help; do
     expect 0 "" "$olpran" $opt
-    head -n 28 out | diff -u help.txt - >&2 || fail "$opt: help text differs"
-    [ "$(wc -l < out)" = 29 ] || fail "$opt: help text is not 29 lines"
-    [ -n "$(sed -n 29p out)" ] || fail "$opt: the bug-report line is empty"
+    head -n 29 out | diff -u help.txt - >&2 || fail "$opt: help text differs"
+    [ "$(wc -l < out)" = 30 ] || fail "$opt: help text is not 30 lines"
+    [ -n "$(sed -n 30p out)" ] || fail "$opt: the bug-report line is empty"
   done
   # The program's name is the name it was invoked by.
   mkdir -p bin && cp "$olpran" bin/renamed
@@ -103,7 +104,7 @@ EOF
   # -h takes effect when met: nothing after it is examined, and earlier
   # valid options do not matter; no output file is opened.
   expect 0 "" "$olpran" -d -e 3 -o never.c -h -x missing.alg another.alg
-  head -n 28 out | diff -u help.txt - >&2 || fail "help after options"
+  head -n 29 out | diff -u help.txt - >&2 || fail "help after options"
   [ -e never.c ] && fail "-o before -h created the output file"
   expect 0 "" "$olpran" missing.alg -h
   # An error before -h ends the run first.

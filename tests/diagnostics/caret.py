@@ -117,7 +117,7 @@ def color():
     write("t.alg", "begin integer i;\n  i := 1;\nend\n")
     M = "\33[01;35m\33[K"
     status, got = run(["--caret", "-fdiagnostics-color=always"])
-    want = (B + "t.alg:3:1:" + E + " " + M + "warning: " + E + "unlabelled dummy statement\n"
+    want = (B + "t.alg:3:1:" + E + " " + M + "warning: " + E + "unlabelled dummy statement [-Wdummy-statement]\n"
             "    3 | " + M + "end" + E + "\n"
             "      | " + M + "^~~" + E + "\n")
     if status != 0 or got != want:

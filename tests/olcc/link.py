@@ -204,6 +204,8 @@ elif group == "messages":
         (["-fdiagnostics-color=never"], {}, True, ["-fdiagnostics-color=never"]),
         (["-fno-diagnostics-color"], {}, True, ["-fdiagnostics-color=never"]),
         (["-fdiagnostics-color=auto"], {}, True, ["-fdiagnostics-color=always"]),
+        # the translator's warnings go to olpran
+        (["-Wno-unused-variable", "-Wdummy-statement"], {}, False, ["-Wno-unused-variable", "-Wdummy-statement"]),
     ]
     for options, extra, tty, wanted in table:
         line = olpran_line(options, extra, tty)
@@ -211,6 +213,14 @@ elif group == "messages":
             if word not in line:
                 fail("olcc %s (%s, %s): olpran's command %r lacks %s"
                      % (options, extra, "terminal" if tty else "file", " ".join(line), word))
+    # and only to olpran; a -W of the C compiler only to the C compiler
+    out = run([olcc, "-###", "-Wno-unused-variable", "-Wall", "two.alg"]).stderr.splitlines()
+    for line in out:
+        words = line.split(" ")
+        if "olpran" in words[0] and "-Wall" in words:
+            fail("olcc gave the C compiler's -Wall to olpran: " + line)
+        if "olpran" not in words[0] and "-Wno-unused-variable" in words:
+            fail("olcc gave the translator's -Wno-unused-variable to another tool: " + line)
     if "--caret" in olpran_line(["-fno-diagnostics-show-caret"]):
         fail("-fno-diagnostics-show-caret: olpran still gets --caret")
     # The C compiler gets the colour as given, and nothing of the caret,

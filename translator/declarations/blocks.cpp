@@ -120,6 +120,7 @@ static ident *new_ident(const char *name)
     id->name = my_strdup(name);
     id->decl_line = 0;
     id->decl_column = -1;
+    id->decl_at = {};
     id->ref_line = 0;
     id->flags = 0;
     id->dim = -1;
@@ -140,6 +141,14 @@ static ident *new_ident(const char *name)
     return id;
 }
 
+// The place of the identifier being declared: the current token.
+static driver::place place_of_declaration(const char *name)
+{
+    if (scanner::t_code() != scanner::T_IDENT || std::strcmp(scanner::t_image(), name) != 0)
+        return {};
+    return scanner::token_place(1);
+}
+
 ident *look_up(const char *name, Declare use, int line)
 {
     if (second_pass) {
@@ -158,14 +167,16 @@ ident *look_up(const char *name, Declare use, int line)
         }
         if (id->flags == 0) {
             id->decl_line = line;
+            id->decl_at = place_of_declaration(name);
             return id;
         }
         error("identifier `%s' multiply declared (see line %d)", name, id->decl_line);
     }
     id = new_ident(name);
-    if (use == Declare::Definition)
+    if (use == Declare::Definition) {
         id->decl_line = line;
-    else
+        id->decl_at = place_of_declaration(name);
+    } else
         id->ref_line = line;
     return id;
 }

@@ -77,7 +77,8 @@ struct block {
 struct ident {
     char *name;
     int decl_line;
-    int decl_column; // a procedure: where in its line its identifier ends
+    int decl_column;       // a procedure: where in its line its identifier ends
+    driver::place decl_at; // where it is declared, for the warnings of --caret
     int ref_line;
     int flags;
     int dim;            // an array's number of subscripts, a procedure's number of

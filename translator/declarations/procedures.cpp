@@ -156,9 +156,9 @@ static void resolve_standard_identifiers()
             }
             free_code(leave_block());
             if (std::strcmp(s.name, "inline") == 0)
-                warning("pseudo procedure `inline' used");
+                warning(W::pseudo_procedure, "pseudo procedure `inline' used");
             else if (std::strcmp(s.name, "print") == 0)
-                warning("pseudo procedure `print' used");
+                warning(W::pseudo_procedure, "pseudo procedure `print' used");
             break;
         }
         if (!found) {
@@ -166,6 +166,44 @@ static void resolve_standard_identifiers()
             undeclared_hint(id);
         }
     }
+}
+
+// The names declared in the program and never named again, in the order of
+// the text: variables, procedures, labels and parameters by value.  Not the
+// environment's (block 0: precompiled procedures are for other files; the
+// environment's declarations before line 1), not the parameters of a code
+// procedure, and not the translator's own names (with `_').  Only where
+// the first pass found no error.
+static void warn_unused()
+{
+    int line = scanner::line_num;
+    for (block *b = first_block; b; b = b->next) {
+        if (b->seqn == 0)
+            continue;
+        for (const ident *x = b->first; x; x = x->next) {
+            if (x->ref_line != 0 || x->decl_line <= 0 || x->flags == 0 || std::strchr(x->name, '_') ||
+                in_declarations(x->decl_at))
+                continue;
+            int f = x->flags;
+            scanner::line_num = x->decl_line; // the plain layout names the line it is at
+            if (f & F_FORMAL) {
+                bool code = false;
+                for (const block *up = b; up; up = up->parent)
+                    if (up->proc) {
+                        code = up->proc->flags & F_CODE;
+                        break;
+                    }
+                if ((f & F_BYVAL) && !code)
+                    warning_at(W::unused_parameter, x->decl_at, "value parameter `%s' is never used", x->name);
+            } else if (f & F_PROC)
+                warning_at(W::unused_procedure, x->decl_at, "procedure `%s' is never called", x->name);
+            else if (f & F_LABEL)
+                warning_at(W::unused_label, x->decl_at, "label `%s' is never used", x->name);
+            else if (!(f & F_SWITCH))
+                warning_at(W::unused_variable, x->decl_at, "variable `%s' is never used", x->name);
+        }
+    }
+    scanner::line_num = line;
 }
 
 // program: { precompiled procedure ; } [ program ] ...
@@ -218,8 +256,12 @@ int program()
         if (t_delim(S_SEMICOLON))
             get_token();
     }
-    if (first_pass)
+    if (first_pass) {
         resolve_standard_identifiers();
+        // after an error a name may seem unused only because of it
+        if (err_count == 0)
+            warn_unused();
+    }
     free_code(leave_block());
     ensure(current == NULL);
     return seen;
@@ -323,7 +365,7 @@ static void main_program()
     code *entry = enter_block(id, t_line());
     procedure_body(id, entry, 1);
     if (t_delim(S_SEMICOLON))
-        warning("semicolon found after program");
+        warning(W::semicolon_after_program, "semicolon found after program");
 }
 
 // formal parameter part: [ ( identifier { parameter delimiter identifier } ) ] ;
@@ -342,6 +384,7 @@ static int formal_parameter_part(const ident *proc)
                 if (p->flags & F_BYNAME)
                     error("formal parameter `%s' repeated in formal parameter list", p->name);
                 p->flags = F_BYNAME;
+                p->decl_at = scanner::token_place(1);
                 if (std::strcmp(p->name, proc->name) == 0)
                     error("formal parameter identifier `%s' is the same as procedure identifier", p->name);
             }

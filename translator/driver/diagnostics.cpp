@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/warnings.h"
 #include "driver/driver.h"
 #include "scanner/scanner.h"
 
@@ -357,9 +358,8 @@ enum class Kind { error, warning };
 // The place of the last message of --caret, for the notes that follow it.
 static place last_place;
 
-static void report(Kind kind, const place *p, const char *fmt, va_list ap)
+static void report_text(Kind kind, const place *p, const std::string &text)
 {
-    std::string text = format(fmt, ap);
     const char *plain = kind == Kind::error ? "" : "warning: ";
     if (caret) {
         place where = p ? *p : place_of(text);
@@ -372,6 +372,8 @@ static void report(Kind kind, const place *p, const char *fmt, va_list ap)
     if (debug && first_pass && out_stream)
         std::fprintf(out_stream, ">>%s:%d: %s%s\n", in_file.c_str(), scanner::line_num, plain, text.c_str());
 }
+
+static void report(Kind kind, const place *p, const char *fmt, va_list ap) { report_text(kind, p, format(fmt, ap)); }
 
 static void count_error()
 {
@@ -410,25 +412,65 @@ void error_at(At at, const char *fmt, ...)
     count_error();
 }
 
-void warning(const char *fmt, ...)
+// ---- the warnings by name ----
+
+using common::warning_names;
+static_assert(sizeof warning_names / sizeof *warning_names == (size_t)W::count);
+// -1: as the default
+static int warning_set[(int)W::count] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+bool set_warning(const char *name, bool on)
 {
-    if (!first_pass || !warn)
-        return;
-    va_list ap;
-    va_start(ap, fmt);
-    report(Kind::warning, nullptr, fmt, ap);
-    va_end(ap);
+    for (int i = 0; i < (int)W::count; i++)
+        if (std::strcmp(name, warning_names[i]) == 0) {
+            warning_set[i] = on;
+            return true;
+        }
+    return false;
 }
 
-void warning_at(place p, const char *fmt, ...)
+bool warning_on(W w)
 {
-    if (!first_pass || !warn)
+    if (!warn)
+        return false;
+    int set = warning_set[(int)w];
+    if (set >= 0)
+        return set;
+    return w < W::unused_variable || caret;
+}
+
+// The text of a warning: with --caret, its name after it, as gcc shows it
+static std::string named(W w, const char *fmt, va_list ap)
+{
+    std::string text = format(fmt, ap);
+    if (caret)
+        text += std::string(" [-W") + warning_names[(int)w] + "]";
+    return text;
+}
+
+void warning(W w, const char *fmt, ...)
+{
+    if (!first_pass || !warning_on(w))
         return;
     va_list ap;
     va_start(ap, fmt);
-    report(Kind::warning, &p, fmt, ap);
+    std::string text = named(w, fmt, ap);
     va_end(ap);
+    report_text(Kind::warning, nullptr, text);
 }
+
+void warning_at(W w, place p, const char *fmt, ...)
+{
+    if (!first_pass || !warning_on(w))
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    std::string text = named(w, fmt, ap);
+    va_end(ap);
+    report_text(Kind::warning, &p, text);
+}
+
+bool in_declarations(place p) { return p.line == 1 && p.begin < (int)declarations_text().size(); }
 
 void note(const char *fmt, ...)
 {

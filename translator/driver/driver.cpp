@@ -58,6 +58,7 @@ static void help(const char *prog)
                 "   -t, --notimestamp    suppress time stamp in output C code\n"
                 "   -v, --version        display translator version and exit(0)\n"
                 "   -w, --nowarn         suppress all warning messages\n"
+                "   -Wname, -Wno-name    give or suppress one warning (--caret shows its name)\n"
                 "\n"
                 "N.B.  The translator reads input file TWICE, therefore this file should\n"
                 "      be assigned to regular file (but not to terminal, pipe, etc.)\n"
@@ -164,7 +165,14 @@ static void process_command_line(int argc, char **argv)
             std::exit(0);
         } else if (is(arg, "-w", "--nowarn"))
             warn = 0;
-        else if (arg[0] == '-')
+        else if (std::strncmp(arg, "-W", 2) == 0 && arg[2]) {
+            bool on = std::strncmp(arg, "-Wno-", 5) != 0;
+            if (!set_warning(arg + (on ? 2 : 5), on))
+                fail("Unknown warning `%s'; the warnings are missing-newline, comment, pseudo-procedure, "
+                     "semicolon-after-program, dummy-statement, unused-variable, unused-procedure, unused-label "
+                     "and unused-parameter\n",
+                     arg);
+        } else if (arg[0] == '-')
             fail("Invalid option `%s'; try %s --help\n", arg, argv[0]);
         else {
             if (!in_file.empty())

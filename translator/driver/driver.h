@@ -36,7 +36,25 @@ extern int first_pass, second_pass;
 // environment's declarations at the head of line 1, "line N of `FILE'".
 std::string declaration_place(int line, int column);
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-void warning(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// The warnings, each with its name for -Wname and -Wno-name (and shown
+// with --caret); the unused ones are given by default only with --caret.
+enum class W {
+    missing_newline,         // missing-newline: at the end of the file
+    comment,                 // comment: a comment after `end' that holds delimiters or runs to the end,
+                             // `comment' with no symbol before it
+    pseudo_procedure,        // pseudo-procedure: inline or print used
+    semicolon_after_program, // semicolon-after-program
+    dummy_statement,         // dummy-statement: an unlabelled dummy statement
+    unused_variable,         // unused-variable
+    unused_procedure,        // unused-procedure
+    unused_label,            // unused-label
+    unused_parameter,        // unused-parameter: a value parameter
+    count
+};
+// -Wname (on) or -Wno-name (off); false for a name that is no warning's
+bool set_warning(const char *name, bool on);
+bool warning_on(W w);
+void warning(W w, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 
 // --caret: each message reads FILE:LINE:COLUMN: error: TEXT (or warning:),
 // followed by the source line and a caret under the place.  error and
@@ -65,7 +83,10 @@ enum class At {
 void at_place(place p);
 void error_at(At at, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void error_at(place p, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
-void warning_at(place p, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void warning_at(W w, place p, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+// Whether a place lies in the environment's declarations at the head of
+// line 1 (--declarations)
+bool in_declarations(place p);
 // With --caret, a hint after the last message, at its place (gcc's note:);
 // nothing in the plain layout.
 void note(const char *fmt, ...) __attribute__((format(printf, 1, 2)));

@@ -137,7 +137,7 @@ int fetch_line()
             }
             line_num++;
             last_length = n;
-            warning_at(place{line_num, n, n + 1}, "missing final newline");
+            warning_at(W::missing_newline, place{line_num, n, n + 1}, "missing final newline");
             line_buf[n] = '\0';
             return 0;
         }

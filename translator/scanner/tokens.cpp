@@ -142,13 +142,14 @@ static void skip_end_comment(const struct token &prev)
     place start{sym_line, sym_pos, sym_pos + 1};
     while (sym != S_SEMICOLON && sym != S_ELSE && sym != S_END && sym != S_EOF) {
         if (!warned && !is_comment_word(sym)) {
-            warning_at(place{sym_line, sym_pos, sym_pos + 1}, "comment sequence following `end' contains delimiter(s)");
+            warning_at(W::comment, place{sym_line, sym_pos, sym_pos + 1},
+                       "comment sequence following `end' contains delimiter(s)");
             warned = true;
         }
         read_symbol();
     }
     if (sym == S_EOF)
-        warning_at(start, "comment sequence following `end' terminated by eof");
+        warning_at(W::comment, start, "comment sequence following `end' terminated by eof");
 }
 
 // Comments introduced by `comment' run up to the next `;'.
@@ -162,7 +163,7 @@ static void skip_comments(const struct token &prev)
         place start{sym_line, sym_pos, sym_pos + 7};
         if (after_eof) {
             if (!warned_start)
-                warning_at(start, "no symbols preceding delimiter `comment'");
+                warning_at(W::comment, start, "no symbols preceding delimiter `comment'");
             warned_start = true;
         } else if (!allowed)
             error_at(start, "delimiter `comment' in invalid position");

@@ -32,7 +32,7 @@ code *labels()
 {
     code *r = new_code();
     if (t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END))
-        warning("unlabelled dummy statement");
+        warning(W::dummy_statement, "unlabelled dummy statement");
     for (;;) {
         if (t_code() != T_IDENT && t_code() != T_INT)
             break;

@@ -1,0 +1,4 @@
+begin integer i, spare;
+L: i := 1;
+  outinteger(1, i);
+end

@@ -1,0 +1,3 @@
+begin integer i, spare;
+  i := 1
+end
