@@ -398,9 +398,9 @@ _params_cache = {}
 
 def procedure_parameters(record_type):
     """The C names of the parameters of the procedure whose record has
-    record_type (struct dsa_sum_3 or lean_sum_3 belong to sum_3)."""
+    record_type (struct dsa_sum_3 belongs to sum_3)."""
     tag = record_type.strip_typedefs().tag or ""
-    m = re.match(r"^(?:dsa|lean)_(.*)$", tag)
+    m = re.match(r"^dsa_(.*)$", tag)
     if not m:
         return set()
     fname = m.group(1)

@@ -163,7 +163,9 @@ static bool shows_source(const std::string &plain)
 // source and caret lines that follow it.
 static void pass_on_messages(const std::string &path)
 {
-    static const char print_warning[] = ": warning: pseudo procedure `print' used";
+    // with --caret the warning's name follows it
+    static const char print_warning[] = ": warning: pseudo procedure `print' used",
+                      named_print_warning[] = ": warning: pseudo procedure `print' used [-Wpseudo-procedure]";
     FILE *f = fopen(path.c_str(), "r");
     if (!f)
         return;
@@ -175,9 +177,7 @@ static void pass_on_messages(const std::string &path)
             continue;
         std::string plain = plain_text(line);
         plain.pop_back();
-        // with --caret the warning's name follows it
-        if (ends_with(plain, print_warning) ||
-            ends_with(plain, (std::string(print_warning) + " [-Wpseudo-procedure]").c_str()))
+        if (ends_with(plain, print_warning) || ends_with(plain, named_print_warning))
             dropping = true;
         else if (!(dropping && shows_source(plain))) {
             dropping = false;

@@ -121,6 +121,9 @@ static void define(function_names &f, const ident *id)
     append(f.undefine, "#undef %s\n", name.c_str());
 }
 
+// The C type of a C local of an Algol value type
+static const char *c_type(int type) { return type == F_REAL ? "double" : type == F_INT ? "int" : "bool"; }
+
 function_names names_in_function(const code *text, const block *P, bool value_entry, bool lean)
 {
     function_names f{new_code(), new_code()};
@@ -132,7 +135,7 @@ function_names names_in_function(const code *text, const block *P, bool value_en
     std::sort(temps.begin(), temps.end());
     temps.erase(std::unique(temps.begin(), temps.end()), temps.end());
     for (auto [k, type] : temps)
-        append(f.define, "      %s _t_%d;\n", type == F_REAL ? "double" : type == F_INT ? "int" : "bool", k);
+        append(f.define, "      %s _t_%d;\n", c_type(type), k);
     std::vector<const ident *> names = named(text);
     bool locals = P && !names.empty() && keeps_locals(P);
     for (const ident *id : names) {
@@ -156,7 +159,7 @@ function_names names_in_function(const code *text, const block *P, bool value_en
         // a parameter starts from the C parameter of a value entry or the
         // field the function copied it into, a variable from 0
         bool by_name = kind_of(id->flags) == K_NAME;
-        const char *type = by_name ? "struct arg" : id->flags & F_REAL ? "double" : id->flags & F_INT ? "int" : "bool";
+        const char *type = by_name ? "struct arg" : c_type(type_of(id->flags));
         std::string name = simple_name(id);
         if (kind_of(id->flags) == K_SIMPLE)
             append(f.define, "      %s %s = 0;\n", type, name.c_str());

@@ -416,14 +416,14 @@ void error_at(At at, const char *fmt, ...)
 
 using common::warning_names;
 static_assert(sizeof warning_names / sizeof *warning_names == (size_t)W::count);
-// -1: as the default
-static int warning_set[(int)W::count] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+// 0: as the default, 1: on, -1: off
+static int warning_set[(int)W::count];
 
 bool set_warning(const char *name, bool on)
 {
     for (int i = 0; i < (int)W::count; i++)
         if (std::strcmp(name, warning_names[i]) == 0) {
-            warning_set[i] = on;
+            warning_set[i] = on ? 1 : -1;
             return true;
         }
     return false;
@@ -433,9 +433,8 @@ bool warning_on(W w)
 {
     if (!warn)
         return false;
-    int set = warning_set[(int)w];
-    if (set >= 0)
-        return set;
+    if (int set = warning_set[(int)w])
+        return set > 0;
     return w < W::unused_variable || caret;
 }
 

@@ -399,16 +399,8 @@ static int actual_parameter_list(code *r, const node *call, const ident *id, boo
             last_call = i;
     for (size_t i = 0; i < last_call && *value_entry; i++) {
         expr *&e = actuals[i].value.e;
-        if (!e || e->constant)
-            continue;
-        int k = new_temporary(), type = e->type;
-        append(before, "_t_%d = ", k);
-        catenate(before, e);
-        append(before, ", ");
-        before->temps.push_back({k, type});
-        e = new_code();
-        append(e, "_t_%d", k);
-        e->type = type;
+        if (e && !e->constant)
+            keep_in_temporary(before, e);
     }
     for (size_t i = 0; i < actuals.size(); i++) {
         actual &a = actuals[i];

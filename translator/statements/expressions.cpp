@@ -87,21 +87,26 @@ static bool checked_int(const expr *e) { return optimize && e->type == F_INT; }
 // "(_t_k = r, ", and leaves r the temporary; it gives null where the order
 // cannot matter.  after puts it before the operation.
 static int temp_count = 0;
-int new_temporary() { return ++temp_count; }
+
+void keep_in_temporary(code *before, expr *&e)
+{
+    int k = ++temp_count, type = e->type;
+    append(before, "_t_%d = ", k);
+    catenate(before, e);
+    append(before, ", ");
+    before->temps.push_back({k, type});
+    e = new_code();
+    append(e, "_t_%d", k);
+    e->type = type;
+}
 
 static code *left_first(expr *&r, const expr *s)
 {
     if (!optimize || !(r->calls || s->calls) || r->constant || s->constant)
         return nullptr;
-    int k = new_temporary(), type = r->type;
     code *first = new_code();
-    append(first, "(_t_%d = ", k);
-    catenate(first, r);
-    append(first, ", ");
-    first->temps.push_back({k, type});
-    r = new_code();
-    append(r, "_t_%d", k);
-    r->type = type;
+    append(first, "(");
+    keep_in_temporary(first, r);
     return first;
 }
 

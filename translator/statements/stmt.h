@@ -58,9 +58,9 @@ template <class Write> code *write_tree(tree::node *n, Write write)
     tree::free_tree(n);
     return c;
 }
-// -O: the number k of a new temporary _t_k, which the text that uses it
-// notes in its facts (code::temps)
-int new_temporary();
+// -O: e evaluated first: "_t_k = e, " appended to before (which notes the
+// new temporary _t_k in its facts, code::temps), and e made the temporary
+void keep_in_temporary(code *before, expr *&e);
 void coerce_to_real(expr *e);
 void coerce_to_int(expr *e);
 
