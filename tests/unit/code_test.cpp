@@ -50,18 +50,6 @@ TEST_F(Pass, PrependAppendCatenate)
     free_code(e);
 }
 
-TEST_F(Pass, PlaceIsFoundInTheLastSegment)
-{
-    code *c = new_code();
-    append(c, "f(?, ");
-    char *place = code_place(c, '?');
-    append(c, "1)");
-    ASSERT_NE(place, nullptr);
-    *place = '3';
-    EXPECT_EQ(text(c), "f(3, 1)");
-    free_code(c);
-}
-
 TEST_F(Pass, SegmentOf3999CharactersIsAccepted)
 {
     code *c = new_code();
@@ -118,48 +106,6 @@ TEST_F(Pass, LongAndShortTextJoinsInOrder)
     EXPECT_EQ(text(copy), want);
     free_code(copy);
     free_code(c);
-}
-
-// A place stays where it is while the object grows and is joined to others.
-TEST_F(Pass, PlaceSurvivesGrowthAndJoining)
-{
-    code *outer = new_code();
-    append(outer, "x = ");
-    code *c = new_code();
-    append(c, "f(");
-    append(c, "?, ");
-    char *place = code_place(c, '?');
-    for (int i = 0; i < 1000; i++)
-        append(c, "%d, ", i);
-    append(c, "0)");
-    catenate(outer, c);
-    code *d = new_code();
-    append(d, ";");
-    catenate(outer, d);
-    *place = '7';
-    std::string t = text(outer);
-    EXPECT_EQ(t.substr(0, 9), "x = f(7, ");
-    EXPECT_EQ(t.substr(t.size() - 3), "0);");
-    free_code(outer);
-}
-
-TEST(FirstPass, EveryOperationLeavesTheSinkEmpty)
-{
-    first_pass = 1, second_pass = 0;
-    code *c = new_code();
-    ASSERT_NE(c, nullptr);
-    append(c, "x");
-    prepend(c, "y");
-    catenate(c, new_code());
-    catenate(c, copy_code(c));
-    c->type = 2;
-    EXPECT_EQ(c->head, nullptr);
-    EXPECT_EQ(code_place(c, '?'), nullptr);
-    free_code(c);
-    code *d = new_code(); // the sink again, its facts cleared
-    EXPECT_EQ(d->head, nullptr);
-    EXPECT_EQ(d->type, 0);
-    first_pass = 0;
 }
 
 // The facts that later decisions read follow the text as it is joined.

@@ -54,14 +54,14 @@ TEST(Scope, LookUpFindsWhatASearchOfTheListsFinds)
     // per block only
     driver::first_pass = 1, driver::second_pass = 0;
     current = first_block = last_block = nullptr;
-    enter_block(nullptr, 0);
+    open_block(nullptr, 0);
     int line = 0;
     for (const step &s : steps) {
         line++;
         if (s.kind == step::ENTER)
-            enter_block(nullptr, line);
+            open_block(nullptr, line);
         else if (s.kind == step::LEAVE)
-            leave_block();
+            close_block();
         else {
             ident *want = search(current, s.name.c_str(), false);
             if (s.kind == step::DECLARE && want && want->flags)
@@ -80,17 +80,17 @@ TEST(Scope, LookUpFindsWhatASearchOfTheListsFinds)
     for (ident *id = current->first; id; id = id->next)
         if (!id->flags)
             id->flags = F_INT;
-    leave_block();
+    close_block();
     ASSERT_EQ(current, nullptr);
 
     // second pass: the innermost declaration outward
     driver::first_pass = 0, driver::second_pass = 1;
     last_block = nullptr;
-    driver::free_code(enter_block(nullptr, 0));
+    driver::free_code(enter_block());
     int checked = 0;
     for (const step &s : steps) {
         if (s.kind == step::ENTER)
-            driver::free_code(enter_block(nullptr, 0));
+            driver::free_code(enter_block());
         else if (s.kind == step::LEAVE)
             driver::free_code(leave_block());
         else if (ident *want = search(current, s.name.c_str(), true)) {

@@ -252,7 +252,7 @@ bool marks_stack(const block *b) { return !optimize || takes_stack(b); }
 code *stack_mark_after_declarations()
 {
     code *c = new_code();
-    if (second_pass && (marks_stack(current) || has_jumps(current)))
+    if (marks_stack(current) || has_jumps(current))
         append(c, "      dsa_%d->new_top_%d = stack_top;\n", current_level(), block_level(current));
     return c;
 }
@@ -283,28 +283,29 @@ void dsa_pointers(code *c)
         }
 }
 
-code *enter_block(ident *proc, int line)
+void open_block(ident *proc, int line)
 {
-    if (first_pass) {
-        block *b = static_cast<block *>(my_malloc(sizeof(block)));
-        b->seqn = last_block ? last_block->seqn + 1 : 0;
-        b->line = line;
-        b->proc = proc;
-        b->first = b->last = nullptr;
-        b->parent = current;
-        b->next = nullptr;
-        b->pblock = proc ? b : current ? current->pblock : nullptr;
-        b->plevel = (current ? current->plevel : -1) + (proc ? 1 : 0);
-        b->blevel = proc || !current ? 0 : current->blevel + 1;
-        if (proc)
-            proc_blocks[proc] = b;
-        if (last_block)
-            last_block->next = b;
-        else
-            first_block = b;
-        last_block = current = b;
-        return new_code();
-    }
+    block *b = static_cast<block *>(my_malloc(sizeof(block)));
+    b->seqn = last_block ? last_block->seqn + 1 : 0;
+    b->line = line;
+    b->proc = proc;
+    b->first = b->last = nullptr;
+    b->parent = current;
+    b->next = nullptr;
+    b->pblock = proc ? b : current ? current->pblock : nullptr;
+    b->plevel = (current ? current->plevel : -1) + (proc ? 1 : 0);
+    b->blevel = proc || !current ? 0 : current->blevel + 1;
+    if (proc)
+        proc_blocks[proc] = b;
+    if (last_block)
+        last_block->next = b;
+    else
+        first_block = b;
+    last_block = current = b;
+}
+
+code *enter_block()
+{
     block *b = last_block ? last_block->next : first_block;
     ensure(b != NULL, "current != NULL");
     last_block = current = b;
@@ -339,38 +340,45 @@ code *leave_block()
 {
     ensure(current != NULL);
     code *c = new_code();
-    if (second_pass && marks_stack(current))
+    if (marks_stack(current))
         append(c, "      pop_stack(dsa_%d->old_top_%d);\n", current_level(), block_level(current));
     append(c, "      /* end of block %d */\n", current->seqn);
+    for (ident *id = current->first; id; id = id->next)
+        hide(id);
+    current = current->parent;
+    return c;
+}
 
+void close_block()
+{
+    ensure(current != NULL);
     block *closed = current;
     for (ident *id = closed->first; id; id = id->next)
         hide(id);
     current = closed->parent;
-    if (first_pass && current) {
-        // references to names the closed block does not declare move outward
-        ident *prev = nullptr, *next;
-        for (ident *id = closed->first; id; id = next) {
-            next = id->next;
-            if (id->flags != 0) {
-                prev = id;
-                continue;
-            }
-            if (prev)
-                prev->next = next;
-            else
-                closed->first = next;
-            if (closed->last == id)
-                closed->last = prev;
-            ident *outer = look_up(id->name, Declare::Reference, id->ref_line);
-            outer->far = true; // named from an inner block
-            if (outer->dim == -1)
-                outer->dim = id->dim;
-            my_free(id->name);
-            my_free(id);
+    if (!current)
+        return;
+    // references to names the closed block does not declare move outward
+    ident *prev = nullptr, *next;
+    for (ident *id = closed->first; id; id = next) {
+        next = id->next;
+        if (id->flags != 0) {
+            prev = id;
+            continue;
         }
+        if (prev)
+            prev->next = next;
+        else
+            closed->first = next;
+        if (closed->last == id)
+            closed->last = prev;
+        ident *outer = look_up(id->name, Declare::Reference, id->ref_line);
+        outer->far = true; // named from an inner block
+        if (outer->dim == -1)
+            outer->dim = id->dim;
+        my_free(id->name);
+        my_free(id);
     }
-    return c;
 }
 
 // ---- the parser's recursion guard ----

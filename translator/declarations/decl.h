@@ -6,6 +6,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "tree/tree.h"
 
 namespace decl {
 
@@ -104,7 +105,14 @@ extern int in_bound_expr;
 // What a look-up is for: a use of the name, or its declaration.
 enum class Declare { Reference, Definition };
 ident *look_up(const char *name, Declare declare, int line);
-code *enter_block(ident *proc, int line);
+// The parser opens a new block (a procedure's when proc is given), at line,
+// and closes it: the names it does not declare are then looked up in the
+// blocks around it.
+void open_block(ident *proc, int line);
+void close_block();
+// The emitters enter the blocks in the order the parser opened them, each
+// showing all its names, and leave them; the text of the entry and exit.
+code *enter_block();
 code *leave_block();
 int proc_level(const block *b);
 int ident_level(const ident *id);
@@ -126,13 +134,15 @@ bool marks_stack(const block *b); // it notes the runtime stack on entry (with -
 bool any_own_block(const block *P, bool (*test)(const block *));
 
 // ---- program, declarations, procedures ----
-int program();
-code *block_or_compound();
-void skip_to_semicolon();
-void end_declaration(const char *message); // the `;' that ends a declaration, or the message and a skip to it
-void take_semicolon(const char *message);  // the same, and the `;' is taken
-void procedure_declaration(int flags);
-void procedure_body(ident *proc, code *entry, int is_main);
+// The end of the first pass: standard identifiers for the names declared
+// nowhere, and the warnings of names never used.
+void end_of_symbols();
+// The emitters of the program (false when it has none, only precompiled
+// procedures), of a block or compound statement, and of a procedure
+// declaration (its functions handed to the driver).
+bool program(const tree::node *n);
+code *block_or_compound(const tree::node *n);
+void procedure_declaration(const tree::node *n);
 
 // ---- activation records, block entry and exit ----
 // A procedure's heading: a declaration, ahead of everything, names both the

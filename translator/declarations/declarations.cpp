@@ -9,31 +9,9 @@
 namespace decl {
 
 using namespace driver;
-using namespace scanner;
-
-// After an error in a declaration: up to the next `;' or the end of the file.
-void skip_to_semicolon()
-{
-    while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF))
-        get_token();
-}
-
-// The `;' that ends a declaration or a heading: anything else is reported
-// with the message and skipped up to the next `;'.
-void end_declaration(const char *message)
-{
-    if (!t_delim(S_SEMICOLON)) {
-        error("%s", message);
-        skip_to_semicolon();
-    }
-}
-
-// The same, and the `;' is taken.
-void take_semicolon(const char *message)
-{
-    end_declaration(message);
-    take(S_SEMICOLON);
-}
+using stmt::at;
+using stmt::emit_expression;
+using tree::node;
 
 // An own variable is a C object at file scope, defined where it is declared.
 static void own_variable(const ident *id, int flags)
@@ -50,57 +28,31 @@ static void own_variable(const ident *id, int flags)
     emit(d);
 }
 
+// The record of an identifier a declaration declares.
+static ident *declared(const node *name) { return look_up(name->image.c_str(), Declare::Definition, name->line); }
+
 // type declaration: [own] type identifier { , identifier }
-static code *type_declaration(int flags)
+static code *type_declaration(const node *n)
 {
-    for (;;) {
-        if (t_code() != T_IDENT) {
-            error("missing simple variable identifier");
-            end_declaration("missing semicolon after type declaration");
-            break;
-        }
-        ident *id = look_up(t_image(), Declare::Definition, t_line());
-        if (first_pass)
-            id->flags = flags;
-        if (flags & F_OWN)
-            own_variable(id, flags);
-        get_token();
-        if (take(S_COMMA))
-            continue;
-        end_declaration("missing semicolon after type declaration");
-        break;
-    }
+    if (n->op & F_OWN)
+        for (const node *name : n->names)
+            own_variable(declared(name), n->op);
     return new_code();
 }
 
-// own_bound: [ + | - ] unsigned integer
-static expr *own_bound()
+// A bound: an arithmetic expression, of an own array an unsigned integer
+// with its sign.
+static void bound(code *c, const node *b)
 {
-    expr *r = new_code();
-    if (t_delim(S_PLUS) || t_delim(S_MINUS)) {
-        append(r, "%s", t_delim(S_PLUS) ? "+" : "-");
-        get_token();
+    expr *e = emit_expression(b->a);
+    if (b->op) {
+        expr *signed_e = new_code();
+        append(signed_e, "%s", b->op == scanner::S_PLUS ? "+" : "-");
+        signed_e->type = e->type;
+        catenate(signed_e, e);
+        e = signed_e;
     }
-    bool ok = t_code() == T_INT;
-    if (ok) {
-        look_ahead();
-        ok = next_delim(S_COLON) || next_delim(S_COMMA) || next_delim(S_ENDSUB);
-    }
-    if (!ok)
-        error("invalid bound expression for own array");
-    expr *e = stmt::expression();
-    if (second_pass) {
-        r->type = e->type;
-        catenate(r, e);
-    }
-    return r;
-}
-
-static void bound(code *c, bool own)
-{
-    expr *e = own ? own_bound() : stmt::expression();
-    if (!second_pass)
-        return;
+    at(b->at_last);
     stmt::coerce_to_int(e);
     if (e->type != F_INT) {
         error("bound expression is not of arithmetic type");
@@ -109,80 +61,24 @@ static void bound(code *c, bool own)
     catenate(c, e);
 }
 
-// The identifiers of an array segment, up to its `['; false after an error,
-// which skips to the next `;'.
-static bool array_identifiers(std::vector<ident *> &seg, int flags)
+// array segment: identifier { , identifier } [ bound pair list ]
+// The last array of the segment is allocated with the bounds, each of the
+// others as a copy of the shape of the one to its right.
+static void array_segment(code *c, const node *segment)
 {
-    for (;;) {
-        if (t_code() != T_IDENT) {
-            error("missing array identifier");
-            skip_to_semicolon();
-            return false;
-        }
-        if (seg.size() == 100) {
-            error("too many identifiers in array segment");
-            seg.clear();
-        }
-        ident *id = look_up(t_image(), Declare::Definition, t_line());
-        if (first_pass)
-            id->flags = flags;
+    int flags = segment->op;
+    bool own = flags & F_OWN;
+    char letter = runtime_names::letter(flags);
+    std::vector<ident *> seg;
+    for (const node *name : segment->names) {
+        ident *id = declared(name);
         seg.push_back(id);
-        get_token();
-        if (flags & F_OWN) {
+        if (own) {
             code *d = new_code();
             append(d, "static struct dv *%s_%d = NULL;\n\n", id->name, id->block->seqn);
             emit(d);
         }
-        if (t_delim(S_COMMA)) {
-            get_token();
-            continue;
-        }
-        if (t_delim(S_BEGSUB))
-            return true;
-        error("missing left parenthesis after array segment");
-        skip_to_semicolon();
-        return false;
     }
-}
-
-// bound pair list: bound pair { , bound pair }, up to and including `]'
-// bound pair: arithmetic expression : arithmetic expression
-// Counts the pairs into dim; false after an error, which skips to the next `;'.
-static bool bound_pair_list(code *c, bool own, int *dim)
-{
-    for (;;) {
-        if (*dim == 9) {
-            error("array dimension exceeds allowable maximum");
-            *dim = 1;
-        } else
-            ++*dim;
-        bound(c, own);
-        append(c, ", ");
-        if (!take(S_COLON, "missing colon between bound expressions")) {
-            skip_to_semicolon();
-            return false;
-        }
-        bound(c, own);
-        append(c, "%s", t_delim(S_COMMA) ? ", " : ");\n");
-        if (take(S_COMMA))
-            continue;
-        if (take(S_ENDSUB, "missing right parenthesis after bound list"))
-            return true;
-        skip_to_semicolon();
-        return false;
-    }
-}
-
-// array segment: identifier { , identifier } [ bound pair list ]
-// The last array of the segment is allocated with the bounds, each of the
-// others as a copy of the shape of the one to its right.
-static bool array_segment(code *c, int flags)
-{
-    bool own = flags & F_OWN;
-    char letter = runtime_names::letter(flags);
-    std::vector<ident *> seg;
-    if (!array_identifiers(seg, flags))
-        return false;
     ident *last = seg.back();
     catenate(c, line_marker(last->decl_line));
     if (own)
@@ -190,21 +86,13 @@ static bool array_segment(code *c, int flags)
                last->block->seqn);
     else
         append(c, "      dsa_%d->%s_%d = alloc_array", current_level(), last->name, last->block->seqn);
-    append(c, "('%c', ?, ", letter);
-    char *place = code_place(c, '?');
-    if (second_pass)
-        ensure(place != NULL);
-    get_token();
-
-    int dim = 0;
-    if (!bound_pair_list(c, own, &dim))
-        return false;
+    int dim = (int)segment->list.size() / 2;
     ensure(1 <= dim && dim <= 9);
-    for (ident *id : seg)
-        id->dim = dim;
-    if (second_pass)
-        *place = (char)('0' + dim);
-
+    append(c, "('%c', %d, ", letter, dim);
+    for (size_t i = 0; i < segment->list.size(); i++) {
+        bound(c, segment->list[i]);
+        append(c, "%s", i + 1 == segment->list.size() ? ");\n" : ", ");
+    }
     for (int i = (int)seg.size() - 2; i >= 0; i--) {
         ident *id = seg[i], *right = seg[i + 1];
         catenate(c, line_marker(id->decl_line));
@@ -218,44 +106,26 @@ static bool array_segment(code *c, int flags)
     for (ident *id : seg)
         if (!own && view_candidate(id))
             fill_view(c, id, current_level());
-    return true;
 }
 
 // array declaration: array segment { , array segment }
 // Bound expressions may not use the names of the block they are declared in.
-static code *array_declaration(int flags)
+static code *array_declaration(const node *n)
 {
     code *c = new_code();
     in_bound_expr = 1;
-    bool ok;
-    do
-        ok = array_segment(c, flags);
-    while (ok && take(S_COMMA));
+    for (const node *segment : n->list)
+        array_segment(c, segment);
     in_bound_expr = 0;
-    if (ok)
-        end_declaration("missing semicolon after array declaration");
     return c;
 }
 
 // switch declaration: switch identifier := expression { , expression }
 // The switch becomes a C function at file scope.  It is built apart and
 // appended whole, so that thunks made for its expressions precede it.
-static code *switch_declaration()
+static code *switch_declaration(const node *n)
 {
-    if (t_code() != T_IDENT) {
-        error("missing switch identifier");
-        skip_to_semicolon();
-        return new_code();
-    }
-    ident *id = look_up(t_image(), Declare::Definition, t_line());
-    if (first_pass)
-        id->flags = F_SWITCH;
-    get_token();
-    if (!take(S_ASSIGN, "missing `:=' after switch identifier")) {
-        skip_to_semicolon();
-        return new_code();
-    }
-
+    ident *id = look_up(n->image.c_str(), Declare::Definition, n->line);
     functions_made++;
     stmt::loop_barrier function;
     code *head = new_code();
@@ -264,24 +134,24 @@ static code *switch_declaration()
     dsa_pointers(head);
     code *cases = line_marker(id->decl_line);
     append(cases, "      switch (kase)\n");
-    for (int k = 1;; k++) {
-        expr *e = stmt::expression();
-        if (second_pass && e->type != F_LABEL) {
+    int k = 0;
+    for (const node *item : n->list) {
+        k++;
+        expr *e = emit_expression(item->a);
+        at(item->at_last);
+        if (e->type != F_LABEL) {
             error("expression in switch list is not of label type");
             e->type = F_LABEL;
         }
         if (optimize) {
             // the line of the case comes from its mark
-            line_mark(cases, t_line());
+            line_mark(cases, item->line2);
             append(cases, "      %s  case %d: return ", k == 1 ? "{" : " ", k);
         } else
             append(cases, "      %s  case %d: dsa_%d->line = %d; return ", k == 1 ? "{" : " ", k, current_level(),
-                   t_line());
+                   item->line2);
         catenate(cases, e);
         append(cases, ";\n");
-        if (!t_delim(S_COMMA))
-            break;
-        get_token();
     }
     code *closing = new_code();
     append(closing, "         default: fault(\"switch designator undefined\");\n");
@@ -289,110 +159,46 @@ static code *switch_declaration()
     append(closing, "      return make_label(NULL, 0);\n");
     append(closing, "}\n");
     make_function(id->decl_line, head, names_in_function(cases, nullptr), cases, closing);
-    end_declaration("missing semicolon after switch declaration");
     return new_code();
 }
 
-static int current_delim() { return t_code() == T_DELIM ? token[1].delim : -1; }
-
-static int type_bits(int delim)
+// declaration: what it declares
+static code *declaration(const node *n)
 {
-    return delim == S_REAL ? F_REAL : delim == S_INTEGER ? F_INT : delim == S_BOOLEAN ? F_BOOL : 0;
-}
-
-// declaration: the declarator (whose words are consumed here) and what it declares
-static code *declaration()
-{
-    int flags = 0;
-    if (t_delim(S_OWN)) {
-        get_token();
-        if (int type = type_bits(current_delim())) {
-            flags = F_OWN | type;
-            get_token();
-            if (t_delim(S_ARRAY)) {
-                flags |= F_ARRAY;
-                get_token();
-            }
-        } else if (t_delim(S_ARRAY)) {
-            flags = F_OWN | F_ARRAY | F_REAL;
-            get_token();
-        } else {
-            error("missing declarator after 'own'");
-            flags = F_OWN | F_REAL;
-        }
-    } else if (int type = type_bits(current_delim())) {
-        flags = type;
-        get_token();
-        if (t_delim(S_ARRAY)) {
-            flags |= F_ARRAY;
-            get_token();
-        } else if (t_delim(S_PROCEDURE)) {
-            flags |= F_PROC;
-            get_token();
-        }
-    } else if (t_delim(S_ARRAY)) {
-        flags = F_ARRAY | F_REAL;
-        get_token();
-    } else if (t_delim(S_PROCEDURE)) {
-        flags = F_PROC;
-        get_token();
-    } else {
-        ensure(t_delim(S_SWITCH));
-        get_token();
-        return switch_declaration();
-    }
-    if (flags & F_ARRAY)
-        return array_declaration(flags);
-    if (flags & F_PROC) {
-        procedure_declaration(flags);
+    switch (n->kind) {
+    case tree::N_TYPE_DECL:
+        return type_declaration(n);
+    case tree::N_ARRAY_DECL:
+        return array_declaration(n);
+    case tree::N_SWITCH_DECL:
+        return switch_declaration(n);
+    case tree::N_PROC_DECL:
+        procedure_declaration(n);
+        return new_code();
+    default:
+        ensure(false, "a declaration");
         return new_code();
     }
-    return type_declaration(flags);
 }
 
 // block or compound statement:
 //   begin { declaration ; } statement { ; statement } end
-code *block_or_compound()
+code *block_or_compound(const node *n)
 {
-    ensure(t_delim(S_BEGIN));
-    get_token();
-    bool is_block = is_declarator();
+    bool is_block = n->kind == tree::N_BLOCK;
     code *c;
+    size_t first = 0;
     if (is_block) {
-        c = enter_block(nullptr, t_line());
-        while (is_declarator()) {
-            catenate(c, declaration());
-            ensure(t_delim(S_SEMICOLON) || t_delim(S_EOF));
-            if (t_delim(S_SEMICOLON))
-                get_token();
-        }
+        c = enter_block();
+        for (; first < (size_t)n->op; first++)
+            catenate(c, declaration(n->list[first]));
         catenate(c, stack_mark_after_declarations());
     } else
         c = new_code();
-    for (;;) {
-        catenate(c, stmt::labels());
-        catenate(c, stmt::statement());
-        if (t_delim(S_SEMICOLON)) {
-            get_token();
-            continue;
-        }
-        if (t_delim(S_END))
-            break;
-        if (t_delim(S_ELSE)) {
-            error("invalid use of delimiter `else' outside if statement");
-            get_token();
-            continue;
-        }
-        if (t_delim(S_EOF)) {
-            error("missing `end' bracket");
-            break;
-        }
-        ensure(false, "2 + 2 == 5");
-    }
+    for (size_t i = first; i < n->list.size(); i++)
+        catenate(c, stmt::labelled(n->list[i]));
     if (is_block)
         catenate(c, leave_block());
-    if (t_delim(S_END))
-        get_token();
     return c;
 }
 

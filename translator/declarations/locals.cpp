@@ -49,7 +49,7 @@ std::string simple_name(const ident *id)
 // Notes in c's facts that its text names id.
 static void note_name(code *c, const ident *id)
 {
-    if (second_pass && (c->refs.empty() || c->refs.back() != id))
+    if (c->refs.empty() || c->refs.back() != id)
         c->refs.push_back(id);
 }
 
@@ -127,8 +127,6 @@ static const char *c_type(int type) { return type == F_REAL ? "double" : type ==
 function_names names_in_function(const code *text, const block *P, bool value_entry, bool lean)
 {
     function_names f{new_code(), new_code()};
-    if (!second_pass)
-        return f;
     // the temporaries of operands evaluated first, each once (a text
     // copied for a loop's two versions names them twice)
     std::vector<std::pair<int, int>> temps(text->temps);

@@ -16,7 +16,7 @@
 namespace decl {
 
 using namespace driver;
-using namespace scanner;
+using tree::node;
 
 // ---- standard identifiers ----
 
@@ -147,14 +147,14 @@ static void resolve_standard_identifiers()
             id->decl_line = 0;
             id->flags = s.flags;
             id->dim = s.dim;
-            free_code(enter_block(id, 1));
+            open_block(id, 1);
             for (int i = 0; i < s.dim && s.params[i].name; i++) {
                 ident *p = look_up(s.params[i].name, Declare::Reference, 0);
                 p->ref_line = 1;
                 p->decl_line = 1;
                 p->flags = s.params[i].flags;
             }
-            free_code(leave_block());
+            close_block();
             if (std::strcmp(s.name, "inline") == 0)
                 warning(W::pseudo_procedure, "pseudo procedure `inline' used");
             else if (std::strcmp(s.name, "print") == 0)
@@ -206,260 +206,12 @@ static void warn_unused()
     scanner::line_num = line;
 }
 
-// program: { precompiled procedure ; } [ program ] ...
-int program()
+void end_of_symbols()
 {
-    free_code(enter_block(nullptr, 0));
-    init_scanner();
-    bool seen = false;
-    if (t_delim(S_EOF))
-        error("null program not allowed");
-    while (!t_delim(S_EOF)) {
-        bool ok = true;
-        bool labelled = false;
-        if (t_code() == T_IDENT) {
-            look_ahead();
-            labelled = next_delim(S_COLON);
-        }
-        if (t_delim(S_BEGIN) || labelled) {
-            if (seen)
-                error("only one program allowed");
-            seen = true;
-            procedure_declaration(F_PROC);
-        } else if (t_delim(S_PROCEDURE)) {
-            get_token();
-            procedure_declaration(F_PROC);
-        } else if (t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN)) {
-            int type = t_delim(S_REAL) ? F_REAL : t_delim(S_INTEGER) ? F_INT : F_BOOL;
-            get_token();
-            if (t_delim(S_PROCEDURE)) {
-                get_token();
-                procedure_declaration(F_PROC | type);
-            } else {
-                error("invalid start of program or precompiled procedure");
-                ok = false;
-            }
-        } else {
-            error("invalid start of program or precompiled procedure");
-            ok = false;
-        }
-        if (ok) {
-            if (t_delim(S_SEMICOLON)) {
-                get_token();
-                continue;
-            }
-            if (t_delim(S_EOF))
-                break;
-            error("equal number of 'begin' and 'end' brackets found");
-        }
-        skip_to_semicolon();
-        if (t_delim(S_SEMICOLON))
-            get_token();
-    }
-    if (first_pass) {
-        resolve_standard_identifiers();
-        // after an error a name may seem unused only because of it
-        if (err_count == 0)
-            warn_unused();
-    }
-    free_code(leave_block());
-    ensure(current == NULL);
-    return seen;
-}
-
-// ---- procedure declarations ----
-
-static int specifier_bits()
-{
-    int type = t_delim(S_REAL) ? F_REAL : t_delim(S_INTEGER) ? F_INT : t_delim(S_BOOLEAN) ? F_BOOL : 0;
-    if (type) {
-        get_token();
-        if (t_delim(S_ARRAY)) {
-            get_token();
-            return type | F_ARRAY;
-        }
-        if (t_delim(S_PROCEDURE)) {
-            get_token();
-            return type | F_PROC;
-        }
-        return type;
-    }
-    int bits = t_delim(S_ARRAY)       ? F_ARRAY | F_REAL
-               : t_delim(S_PROCEDURE) ? F_PROC
-               : t_delim(S_LABEL)     ? F_LABEL
-               : t_delim(S_SWITCH)    ? F_SWITCH
-               : t_delim(S_STRING)    ? F_STRING
-                                      : 0;
-    if (bits)
-        get_token();
-    return bits;
-}
-
-static bool is_specifier()
-{
-    return t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN) || t_delim(S_ARRAY) || t_delim(S_PROCEDURE) ||
-           t_delim(S_LABEL) || t_delim(S_SWITCH) || t_delim(S_STRING);
-}
-
-// The identifier list of a value part or a specification:
-//   identifier { , identifier } ;
-// `record' marks each parameter in the first pass.
-template <class F> static void parameter_list(F record, const char *missing_semicolon)
-{
-    for (;;) {
-        if (t_code() != T_IDENT) {
-            error("missing formal parameter identifier");
-            break;
-        }
-        if (first_pass) {
-            ident *p = look_up(t_image(), Declare::Reference, t_line());
-            if (p->flags == 0)
-                error("identifier `%s' missing from formal parameter list", p->name);
-            record(p);
-        }
-        get_token();
-        if (!take(S_COMMA))
-            break;
-    }
-    take_semicolon(missing_semicolon);
-}
-
-// value part: value identifier list ;
-static void value_part()
-{
-    get_token();
-    parameter_list(
-        [](ident *p) {
-            if (p->flags & F_BYVAL)
-                error("formal parameter `%s' repeated in value part", p->name);
-            p->flags = F_BYVAL;
-        },
-        "missing semicolon after value part");
-}
-
-// specification: specifier identifier list ;
-static void specification()
-{
-    int bits = specifier_bits();
-    parameter_list(
-        [bits](ident *p) {
-            if (p->flags & ~F_FORMAL)
-                error("formal parameter `%s' multiply specified", p->name);
-            p->ref_line = 0;
-            p->decl_line = t_line();
-            p->flags |= bits;
-            if ((p->flags & F_BYVAL) && (p->flags & (F_SWITCH | F_PROC | F_STRING)))
-                error("invalid call by value of switch, procedure, or string `%s'", p->name);
-        },
-        "missing semicolon after specification");
-}
-
-static void main_program()
-{
-    ensure(current->seqn == 0);
-    ident *id = look_up("main_program", Declare::Definition, t_line());
-    if (first_pass) {
-        id->flags = F_PROC;
-        id->dim = 0;
-    }
-    code *entry = enter_block(id, t_line());
-    procedure_body(id, entry, 1);
-    if (t_delim(S_SEMICOLON))
-        warning(W::semicolon_after_program, "semicolon found after program");
-}
-
-// formal parameter part: [ ( identifier { parameter delimiter identifier } ) ] ;
-// Returns the number of parameters.
-static int formal_parameter_part(const ident *proc)
-{
-    int count = 0;
-    if (take(S_LEFT)) {
-        for (;;) {
-            if (t_code() != T_IDENT) {
-                error("missing formal parameter identifier");
-                break;
-            }
-            if (first_pass) {
-                ident *p = look_up(t_image(), Declare::Reference, t_line());
-                if (p->flags & F_BYNAME)
-                    error("formal parameter `%s' repeated in formal parameter list", p->name);
-                p->flags = F_BYNAME;
-                p->decl_at = scanner::token_place(1);
-                if (std::strcmp(p->name, proc->name) == 0)
-                    error("formal parameter identifier `%s' is the same as procedure identifier", p->name);
-            }
-            get_token();
-            count++;
-            if (!param_delim())
-                break;
-        }
-        take(S_RIGHT, "missing right parenthesis after formal parameter list");
-    }
-    take_semicolon("missing semicolon after formal parameter part");
-    return count;
-}
-
-// [ value part ] { specification }: every parameter must be specified.
-static void value_and_specification_part(const ident *proc)
-{
-    if (t_delim(S_VALUE))
-        value_part();
-    while (is_specifier() || t_delim(S_VALUE)) {
-        if (t_delim(S_VALUE)) {
-            error("specification part precedes value part");
-            value_part();
-        } else
-            specification();
-    }
-    bool incomplete = false;
-    for (ident *p = current->first; p; p = p->next)
-        if ((p->flags & ~F_FORMAL) == 0) {
-            error("formal parameter `%s' not specified", p->name);
-            incomplete = true;
-        }
-    if (incomplete)
-        error("specification part of procedure `%s' incomplete", proc->name);
-}
-
-// procedure declaration:
-//   procedure heading (statement | code)
-//   heading: identifier formal parameter part [ value part ] { specification }
-void procedure_declaration(int flags)
-{
-    if (!(token[0].code == T_DELIM && token[0].delim == S_PROCEDURE)) {
-        main_program();
-        return;
-    }
-    ident *id;
-    if (t_code() == T_IDENT) {
-        id = look_up(t_image(), Declare::Definition, t_line());
-        if (first_pass)
-            id->decl_column = scanner::pos;
-        get_token();
-    } else {
-        std::string name = "p_" + std::to_string(t_line());
-        error("missing procedure identifier after `procedure'; dummy identifier `%s' used", name.c_str());
-        id = look_up(name.c_str(), Declare::Definition, t_line());
-    }
-    if (first_pass)
-        id->flags = flags;
-    code *entry = enter_block(id, t_line());
-    int count = formal_parameter_part(id);
-    value_and_specification_part(id);
-    id->dim = count;
-
-    if (t_delim(S_CODE)) {
-        if (current->parent->seqn != 0)
-            error("invalid declaration of code procedure inside block");
-        id->flags |= F_CODE;
-        free_code(entry);
-        free_code(leave_block());
-        get_token();
-        end_declaration("missing semicolon after 'code'");
-        return;
-    }
-    procedure_body(id, entry, 0);
-    end_declaration("missing semicolon after procedure declaration");
+    resolve_standard_identifiers();
+    // after an error a name may seem unused only because of it
+    if (err_count == 0)
+        warn_unused();
 }
 
 // ---- procedure bodies ----
@@ -662,7 +414,8 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
     make_function(proc->decl_line, head, names, body, closing);
 }
 
-void procedure_body(ident *proc, code *entry, int is_main)
+// The function of a procedure (and its value entry) from the body's tree.
+static void procedure_body(ident *proc, code *entry, const node *body_node)
 {
     block *P = current;
     int L = ident_level(proc) + 1;
@@ -670,17 +423,12 @@ void procedure_body(ident *proc, code *entry, int is_main)
     stmt::loop_barrier function;
     code *body = new_code();
     catenate(body, stack_mark_after_declarations());
-    catenate(body, enter_block(nullptr, t_line()));
+    catenate(body, enter_block());
     catenate(body, stack_mark_after_declarations());
-    catenate(body, stmt::labels());
-    if (is_main && !t_delim(S_BEGIN))
-        error("missing bracket 'begin'");
-    catenate(body, stmt::statement());
+    catenate(body, stmt::labelled(body_node));
     catenate(body, leave_block());
     catenate(body, leave_block());
     functions_made++;
-    if (!second_pass)
-        return;
     // the views of the arrays passed, as soon as the body begins
     code *views = new_code();
     for (ident *x = P->first; x; x = x->next)
@@ -698,6 +446,43 @@ void procedure_body(ident *proc, code *entry, int is_main)
     if (has_value_entry(proc))
         emit_entry(proc, P, copy_code(entry), copy_code(body), true, lean, in_line);
     emit_entry(proc, P, entry, body, false, lean && P->first == nullptr, in_line && P->first == nullptr);
+}
+
+// procedure declaration: procedure heading (statement | code); a code
+// procedure has its block, with its parameters, and no function here
+void procedure_declaration(const node *n)
+{
+    ident *id = look_up(n->image.c_str(), Declare::Definition, n->line);
+    code *entry = enter_block();
+    if (!n->a) {
+        free_code(entry);
+        free_code(leave_block());
+        return;
+    }
+    procedure_body(id, entry, n->a);
+}
+
+// The program: the procedure main_program.
+static void main_program(const node *n)
+{
+    ident *id = look_up("main_program", Declare::Definition, n->line);
+    code *entry = enter_block();
+    procedure_body(id, entry, n->a);
+}
+
+bool program(const node *n)
+{
+    free_code(enter_block());
+    bool seen = false;
+    for (const node *d : n->list)
+        if (d->kind == tree::N_MAIN) {
+            main_program(d);
+            seen = true;
+        } else
+            procedure_declaration(d);
+    free_code(leave_block());
+    ensure(current == NULL);
+    return seen;
 }
 
 } // namespace decl

@@ -112,7 +112,7 @@ static code *heading(ident *id, Heading kind, bool value_entry)
 
 code *prototype(ident *id, Heading kind, bool value_entry)
 {
-    if (!second_pass || is_pseudo(id))
+    if (is_pseudo(id))
         return new_code();
     code *c = heading(id, kind, value_entry);
     if (kind == Heading::Declaration && has_value_entry(id))
@@ -249,8 +249,6 @@ void number_label_cases()
 code *dsa_structs()
 {
     code *c = new_code();
-    if (!second_pass)
-        return c;
     // the blocks of each procedure, gathered in one walk over the list
     std::unordered_map<block *, std::vector<block *>> blocks;
     for (block *b = first_block; b; b = b->next)

@@ -10,18 +10,7 @@ namespace driver {
 
 static char codebuf[4000];
 
-// What every new_code of the first pass returns; text operations check the
-// pass and leave it alone.
-static code first_pass_sink;
-
-code *new_code()
-{
-    if (first_pass) {
-        first_pass_sink = code{};
-        return &first_pass_sink;
-    }
-    return new code;
-}
+code *new_code() { return new code; }
 
 // A segment grows by doubling up to this size; longer text starts a new one.
 static const int full_segment = 4096;
@@ -36,7 +25,6 @@ static segment *new_segment(int cap)
     s->text[0] = '\0';
     s->next = nullptr;
     s->len = 0, s->cap = cap;
-    s->fixed = false;
     return s;
 }
 
@@ -49,7 +37,7 @@ static void free_segment(segment *s)
 // Gives back the unused room of a segment that no longer grows.
 static void shrink(segment *s)
 {
-    if (s->fixed || s->cap == s->len)
+    if (s->cap == s->len)
         return;
     s->text = static_cast<char *>(my_realloc(s->text, s->len + 1));
     s->cap = s->len;
@@ -69,16 +57,15 @@ static void link_tail(code *c, segment *s)
 static void add(code *c, const char *text, int n)
 {
     segment *t = c->tail;
-    if (t && !t->fixed && t->len + n > t->cap && t->len + n <= full_segment) {
+    if (t && t->len + n > t->cap && t->len + n <= full_segment) {
         int cap = std::min(full_segment, std::max(2 * t->cap, t->len + n));
         t->text = static_cast<char *>(my_realloc(t->text, cap + 1));
         t->cap = cap;
     }
-    if (!t || t->fixed || t->len + n > t->cap) {
+    if (!t || t->len + n > t->cap) {
         t = new_segment(std::max(n, 32));
         link_tail(c, t);
     }
-    c->mark = t->len;
     std::memcpy(t->text + t->len, text, n);
     t->len += n;
     t->text[t->len] = '\0';
@@ -93,8 +80,6 @@ static int format(const char *fmt, va_list ap)
 
 void append(code *c, const char *fmt, ...)
 {
-    if (!second_pass)
-        return;
     va_list ap;
     va_start(ap, fmt);
     int n = format(fmt, ap);
@@ -106,8 +91,6 @@ void append(code *c, const char *fmt, ...)
 
 void prepend(code *c, const char *fmt, ...)
 {
-    if (!second_pass)
-        return;
     va_list ap;
     va_start(ap, fmt);
     int n = format(fmt, ap);
@@ -120,7 +103,7 @@ void prepend(code *c, const char *fmt, ...)
         return;
     }
     // short text of one segment: the new text goes in front, in place
-    if (h == c->tail && !h->fixed && h->len + n <= short_text) {
+    if (h == c->tail && h->len + n <= short_text) {
         if (h->len + n > h->cap) {
             h->text = static_cast<char *>(my_realloc(h->text, h->len + n + 1));
             h->cap = h->len + n;
@@ -128,7 +111,6 @@ void prepend(code *c, const char *fmt, ...)
         std::memmove(h->text + n, h->text, h->len + 1);
         std::memcpy(h->text, codebuf, n);
         h->len += n;
-        c->mark += n;
         return;
     }
     segment *s = new_segment(n);
@@ -140,8 +122,6 @@ void prepend(code *c, const char *fmt, ...)
 
 void catenate(code *c, code *c2)
 {
-    if (!second_pass)
-        return;
     // the facts of the joined text
     c->constant = c->head ? false : c2->constant;
     c->value = c2->value;
@@ -154,29 +134,25 @@ void catenate(code *c, code *c2)
     c->plain = false;
     segment *s = c2->head;
     if (s && !c->head) {
-        c->head = s, c->tail = c2->tail, c->mark = c2->mark;
+        c->head = s, c->tail = c2->tail;
         s = nullptr;
     }
-    if (s && !s->fixed && s->len <= short_text) {
+    if (s && s->len <= short_text) {
         // the short first piece is copied
         segment *rest = s->next;
         add(c, s->text, s->len);
-        if (!rest)
-            c->mark = c->tail->len - s->len + c2->mark;
         free_segment(s);
         s = rest;
     }
     if (s) {
         link_tail(c, s);
-        c->tail = c2->tail, c->mark = c2->mark;
+        c->tail = c2->tail;
     }
     delete c2;
 }
 
 void free_code(code *c)
 {
-    if (!second_pass)
-        return;
     for (segment *s = c->head, *next; s; s = next) {
         next = s->next;
         free_segment(s);
@@ -193,8 +169,6 @@ void append_text(code *c, const char *text)
 
 code *copy_code(const code *c)
 {
-    if (!second_pass)
-        return new_code();
     code *copy = new code;
     copy->lval = c->lval;
     copy->type = c->type;
@@ -211,15 +185,6 @@ code *copy_code(const code *c)
     for (const segment *s = c->head; s; s = s->next)
         add(copy, s->text, s->len);
     return copy;
-}
-
-char *code_place(code *c, char ch)
-{
-    if (!second_pass || !c->tail)
-        return nullptr;
-    shrink(c->tail);
-    c->tail->fixed = true;
-    return std::strchr(c->tail->text + c->mark, ch);
 }
 
 } // namespace driver

@@ -13,6 +13,7 @@
 
 #include "declarations/decl.h"
 #include "driver/driver.h"
+#include "parse/parse.h"
 #include "scanner/scanner.h"
 
 namespace driver {
@@ -348,7 +349,8 @@ int run(int argc, char **argv)
     decl::current = nullptr, decl::last_block = nullptr, decl::first_block = nullptr;
     if (debug)
         std::fputs("#if 0 /* start of translator debug output */\n\n", out_stream);
-    decl::program();
+    tree::node *program = parse::program();
+    int end_line = scanner::line_num; // the line where the input ends
     if (debug)
         std::fputs("\n#endif /* end of translator debug output */\n\n", out_stream);
     if (err_count > 0)
@@ -364,8 +366,7 @@ int run(int argc, char **argv)
     decl::number_label_cases();
     emit(decl::dsa_structs());
     decl::last_block = nullptr;
-    scanner::rewind_input();
-    if (decl::program()) {
+    if (decl::program(program)) {
         // the startup function stands for the program as a whole
         for (decl::ident *id = decl::first_block->first; id; id = id->next)
             if (id->name == std::string_view("main_program"))
@@ -376,6 +377,8 @@ int run(int argc, char **argv)
         append(out_code, "      return 0;\n");
         append(out_code, "}\n\n");
     }
+    tree::free_tree(program);
+    scanner::line_num = end_line;
     if (err_count > 0)
         summary("second");
 

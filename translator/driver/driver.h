@@ -112,20 +112,17 @@ char *my_strdup(const char *s);
 // ---- code text objects ----
 // A segment holds the text of one or more appends, NUL-terminated; appends
 // fill the last segment of an object up to its capacity, so text is stored
-// with little more than its own size.  A segment that holds a place handed
-// out by code_place is fixed: its text never moves or grows again.
+// with little more than its own size.
 struct segment {
     char *text;
     segment *next;
     int len = 0, cap = 0;
-    bool fixed = false;
 };
 
 struct code {
     int lval = 0;
     int type = 0;
     segment *head = nullptr, *tail = nullptr;
-    int mark = 0; // where the text of the last append begins in tail
     // Facts about the text that later decisions need:
     bool calls = false;                    // it calls a procedure, a thunk or a switch (and so sets global_dsa)
     bool constant = false;                 // it is a number, perhaps signed; any later text operation clears it
@@ -151,9 +148,6 @@ struct code {
 };
 using expr = code;
 
-// In the first pass new_code gives the one sink object: it holds no text
-// and every text operation leaves it alone, so the parsing functions treat
-// their results alike in both passes.
 code *new_code();
 void append(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void prepend(code *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -161,9 +155,6 @@ void append_text(code *c, const char *text); // text of any length, in pieces th
 void catenate(code *c, code *c2);
 void free_code(code *c);
 code *copy_code(const code *c); // a new object with the same text and facts
-// The first character ch in the text of the last append to c (second pass),
-// or null: the place of a field that is filled in once its value is known.
-char *code_place(code *c, char ch);
 
 // ---- the run ----
 int run(int argc, char **argv);

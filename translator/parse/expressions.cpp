@@ -1,6 +1,6 @@
 // Expressions into the tree: arithmetic, Boolean and designational
 // expressions, variables, function designators and actual parameters.
-// The first pass also notes every name in the symbol table; types and the
+// Every name is noted in the symbol table as it is read; types and the
 // messages about them come when the tree is emitted.
 #include "parse/parse.h"
 
@@ -42,13 +42,8 @@ static node *operator_node(tree::node_kind kind, node *a)
     return n;
 }
 
-// In the first pass a name is noted as used where it is read.
-static decl::ident *use_name()
-{
-    if (!first_pass)
-        return nullptr;
-    return decl::look_up(t_image(), decl::Declare::Reference, t_line());
-}
+// A name is noted as used where it is read.
+static decl::ident *use_name() { return decl::look_up(t_image(), decl::Declare::Reference, t_line()); }
 
 static node *primary();
 

@@ -1,5 +1,6 @@
-// The parser: tokens into the tree.  It reports syntax errors and, in the
-// first pass, builds the symbol table; it writes no C.
+// The parser: tokens into the tree.  It reads the program once (the first
+// pass), reports the syntax errors and builds the symbol table; it writes no
+// C.
 #pragma once
 
 #include "tree/tree.h"
@@ -20,5 +21,19 @@ tree::node *procedure_call();
 tree::node *assignment();
 // go to statement: go to designational expression
 tree::node *go_to();
+// labels: { label : } statement; the statement of a program must be a
+// block or a compound statement
+enum class Body { Statement, Program };
+tree::node *labelled_statement(Body body = Body::Statement);
+// block or compound statement: begin ... end
+tree::node *block_or_compound();
+
+// program: { precompiled procedure ; } [ program ] ... (the whole input)
+tree::node *program();
+// declaration: the declarator and what it declares
+tree::node *declaration();
+
+// After an error in a declaration: up to the next `;' or the end of the file.
+void skip_to_semicolon();
 
 } // namespace parse

@@ -77,14 +77,6 @@ std::string peek_input(long n)
     return s;
 }
 
-void rewind_input()
-{
-    if (in_text)
-        in_pos = 0;
-    else
-        std::rewind(in_stream);
-}
-
 void close_input()
 {
     if (in_stream != stdin)

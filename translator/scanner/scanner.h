@@ -34,7 +34,6 @@ extern int sym_line, sym_pos;
 extern int prev_end_line, prev_end_pos;
 
 void set_input(FILE *in); // the input stream of the run
-void rewind_input();      // back to the start for the second pass
 void close_input();
 std::string peek_input(long n); // up to n characters from the start, not consumed
 // A program in another representation of Algol 60 ends the run with one

@@ -290,15 +290,14 @@ static void read_token(int k)
         set_image(k, "");
     } while (!scan(k));
     t.end_line = prev_end_line, t.end_column = prev_end_pos + 1;
-    if (debug && first_pass)
+    if (debug)
         std::fprintf(out_stream, "%6d: %-6s |%s|\n", t.line, listing_words[t.code], t.image);
 }
 
 void init_scanner()
 {
     line_num = 0;
-    if (first_pass)
-        line_buf = static_cast<char *>(my_malloc(line_cap + 1));
+    line_buf = static_cast<char *>(my_malloc(line_cap + 1));
     line_buf[0] = '\0';
     fetch_line();
     pos = 0;
@@ -306,8 +305,7 @@ void init_scanner()
     sym_char = '?';
     read_symbol();
     for (int k = 0; k < 3; k++) {
-        if (first_pass)
-            token[k].image = static_cast<char *>(my_malloc(image_cap + 1));
+        token[k].image = static_cast<char *>(my_malloc(image_cap + 1));
         token[k].line = token[k].end_line = 0;
         token[k].column = token[k].end_column = 1;
         token[k].code = k < 2 ? T_DELIM : T_UNDEF;

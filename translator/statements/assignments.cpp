@@ -266,7 +266,7 @@ code *store(const left_part &d, code *r)
 
 // assignment statement: left part { left part } expression
 // left part: variable := | procedure identifier :=
-static code *write_assignment(const node *asg)
+code *assignment(const node *asg)
 {
     assignment_parts a;
     bool is_left_part;
@@ -302,7 +302,5 @@ static code *write_assignment(const node *asg)
         append(pre, "      }\n");
     return pre;
 }
-
-code *assignment() { return write_tree(parse::assignment(), write_assignment); }
 
 } // namespace stmt

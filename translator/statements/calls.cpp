@@ -308,7 +308,7 @@ static bool plain_value(const expr *e, const ident *formal)
 // actual parameter: string | expression | array, switch or procedure identifier
 // With `value' given (a call of a value entry) and a simple formal by value,
 // a plain expression is not made into a thunk but handed back in *value.
-static code *emit_actual(const node *n, const ident *formal, value_actual *value)
+code *emit_actual(const node *n, const ident *formal, value_actual *value)
 {
     loop_barrier thunk; // it may become a function of its own
     code *r = new_code();
@@ -359,11 +359,6 @@ static code *emit_actual(const node *n, const ident *formal, value_actual *value
         constant_thunk[kind] = t;
     pass_thunk(r, t, constant);
     return r;
-}
-
-code *actual_parameter(const ident *formal, value_actual *value)
-{
-    return write_tree(parse::actual_parameter(), [&](const node *n) { return emit_actual(n, formal, value); });
 }
 
 // ( actual parameter { parameter delimiter actual parameter } ): each
@@ -491,13 +486,6 @@ expr *emit_call(const node *call, Call where)
     }
     append(r, ")))");
     return r;
-}
-
-// A procedure statement or, from a statement, a function designator whose
-// value is not used: read at the current token, then written.
-expr *procedure_call(Call where)
-{
-    return write_tree(parse::procedure_call(), [&](const node *n) { return emit_call(n, where); });
 }
 
 } // namespace stmt

@@ -21,7 +21,7 @@ static bool arithmetic(const expr *e) { return e->type == F_REAL || e->type == F
 
 void coerce_to_real(expr *e)
 {
-    if (second_pass && e->type == F_INT) {
+    if (e->type == F_INT) {
         bool plain = e->plain;
         prepend(e, "int2real(");
         append(e, ")");
@@ -33,7 +33,7 @@ void coerce_to_real(expr *e)
 
 void coerce_to_int(expr *e)
 {
-    if (second_pass && e->type == F_REAL) {
+    if (e->type == F_REAL) {
         prepend(e, "real2int(");
         append(e, ")");
         e->type = F_INT;
@@ -488,18 +488,10 @@ expr *emit_expression(const node *n)
         return logic(n);
     case tree::N_IF:
         return conditional(n);
-    case tree::N_ASSIGN:
-    case tree::N_DEST_NAME:
-    case tree::N_GOTO:
+    default:
         break;
     }
     ensure(false, "a node of an expression");
 }
-
-// The expression that begins at the current token, read into its tree and
-// then written.  In the first pass only read.
-expr *expression() { return write_tree(parse::expression(), emit_expression); }
-
-expr *if_clause() { return write_tree(parse::if_clause(), emit_if_clause); }
 
 } // namespace stmt

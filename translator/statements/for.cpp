@@ -17,6 +17,7 @@ namespace stmt {
 using namespace driver;
 using namespace scanner;
 using namespace decl;
+using tree::node;
 
 int sigma_count = 0;
 
@@ -75,7 +76,7 @@ static bool encloses(const block *outer, const block *b)
 int checked_before_loop(const ident *array, const expr *const *subs, int n, int *k)
 {
     loop_facts *f = loops.empty() ? nullptr : loops.back();
-    if (!second_pass || !f || !encloses(array->block, f->b))
+    if (!f || !encloses(array->block, f->b))
         return 0;
     int mask = 0;
     for (int i = 0; i < n; i++) {
@@ -193,24 +194,6 @@ static void call_sigma(code *r, int n)
     r->calls = true;
 }
 
-// The two step variables of a block, declared once for all its step-until
-// elements.
-static void declare_step_variables()
-{
-    if (!first_pass)
-        return;
-    static const struct {
-        const char *name;
-        int flags;
-    } teta[] = {{"teta_r", F_REAL}, {"teta_i", F_INT}};
-    for (const auto &t : teta) {
-        ident *id = look_up(t.name, Declare::Reference, 0);
-        if (id->decl_line == 0)
-            id->decl_line = t_line();
-        id->flags = t.flags;
-    }
-}
-
 static void store_step(code *r, const ident *teta, code *B)
 {
     append(r, "      ");
@@ -221,13 +204,12 @@ static void store_step(code *r, const ident *teta, code *B)
 }
 
 // The test that ends a step-until element: (V - C) * sign(step) > 0, the
-// limit C parsed here.  A constant step of known sign (sign +1 or -1) makes
-// it V > C or V < C, the same test for integers and for finite reals.
-static void until_test(code *r, const ident *V, const ident *teta, int k, int sign)
+// limit C the element's.  A constant step of known sign (sign +1 or -1)
+// makes it V > C or V < C, the same test for integers and for finite reals.
+static void until_test(code *r, const node *el, const ident *V, const ident *teta, int k, int sign)
 {
-    expr *C = expression();
-    if (!second_pass)
-        return;
+    expr *C = emit_expression(el->c);
+    at(el->at_last);
     bool real_v = V->flags & F_REAL;
     if (real_v)
         coerce_to_real(C);
@@ -329,102 +311,77 @@ static void increment(code *r, const ident *V, const ident *teta, int k, long lo
 // when the element is entered; any other step is evaluated again for the
 // test before each execution of the statement and for each increment, as
 // Algol defines.
-static void step_element(pieces &p, const ident *V)
+static void step_element(pieces &p, const node *el, const ident *V)
 {
     code *r = p.back();
-    declare_step_variables();
-    get_token();
-    expr *B = expression();
-    const ident *teta = nullptr;
+    expr *B = emit_expression(el->b);
+    at(el->at_middle);
     code *again = nullptr;
-    int k = 0, sign = 0;
+    int sign = 0;
     long long c = 0; // a constant integer step of -O
-    if (second_pass) {
-        if (!arithmetic(B))
-            error("expression following `step' is not of arithmetic type");
-        teta = look_up(B->type == F_INT ? "teta_i" : "teta_r", Declare::Reference, 0);
-        ensure(teta != NULL && teta->block == current);
-        if (B->constant) {
-            if (optimize && B->value != 0)
-                sign = B->value > 0 ? +1 : -1;
-            if (optimize && B->type == F_INT && std::fabs(B->value) <= INT_MAX)
-                c = (long long)B->value;
-            if (plain_increment(V, c))
-                free_code(B); // the step is written where it is added
-            else
-                store_step(r, teta, B);
-        } else
-            again = B;
-        k = new_label();
-        if (p.size() == 1 && plain_increment(V, c) && c_local_candidate(V)) {
-            // the first element of its list, which may run without checks
-            element = {V, current, k, r, nullptr, 0, {}};
-            r = p.back() = new_code();
-        }
-        define_label(r, "gamma", k);
-        element.until_line = t_line();
-        catenate(r, line_marker(t_line()));
-        if (again)
-            store_step(r, teta, copy_code(again));
+    if (!arithmetic(B))
+        error("expression following `step' is not of arithmetic type");
+    const ident *teta = look_up(B->type == F_INT ? "teta_i" : "teta_r", Declare::Reference, 0);
+    ensure(teta != NULL && teta->block == current);
+    if (B->constant) {
+        if (optimize && B->value != 0)
+            sign = B->value > 0 ? +1 : -1;
+        if (optimize && B->type == F_INT && std::fabs(B->value) <= INT_MAX)
+            c = (long long)B->value;
+        if (plain_increment(V, c))
+            free_code(B); // the step is written where it is added
+        else
+            store_step(r, teta, B);
+    } else
+        again = B;
+    int k = new_label();
+    if (p.size() == 1 && plain_increment(V, c) && c_local_candidate(V)) {
+        // the first element of its list, which may run without checks
+        element = {V, current, k, r, nullptr, 0, {}};
+        r = p.back() = new_code();
     }
-    take(S_UNTIL, "missing `until' delimiter");
-    until_test(r, V, teta, k, sign);
+    define_label(r, "gamma", k);
+    element.until_line = el->line2;
+    catenate(r, line_marker(el->line2));
+    if (again)
+        store_step(r, teta, copy_code(again));
+    until_test(r, el, V, teta, k, sign);
     execute_statement(p);
     r = p.back();
-    if (second_pass) {
-        if (again)
-            store_step(r, teta, again);
-        increment(r, V, teta, k, c);
-    }
+    if (again)
+        store_step(r, teta, again);
+    increment(r, V, teta, k, c);
     append(r, "      goto _gamma_%d;\n", k);
     define_label(r, "omega", k, " /* element exhausted */");
 }
 
-static void while_element(pieces &p, int k)
+static void while_element(pieces &p, const node *el, int k)
 {
     code *r = p.back();
-    get_token();
-    expr *F = expression();
-    if (second_pass) {
-        if (F->type != F_BOOL) {
-            error("expression following `while' is not of Boolean type");
-            F->type = F_BOOL;
-        }
-        append(r, "      if (!(");
-        catenate(r, F);
-        append(r, ")) goto _omega_%d;\n", k);
+    expr *F = emit_expression(el->b);
+    at(el->at_middle);
+    if (F->type != F_BOOL) {
+        error("expression following `while' is not of Boolean type");
+        F->type = F_BOOL;
     }
+    append(r, "      if (!(");
+    catenate(r, F);
+    append(r, ")) goto _omega_%d;\n", k);
     execute_statement(p);
     r = p.back();
     append(r, "      goto _gamma_%d;\n", k);
     define_label(r, "omega", k);
 }
 
-// for variable :=  (the controlled variable, checked in the second pass)
-static ident *controlled_variable()
+// for variable :=  (the controlled variable)
+static const ident *controlled_variable(const node *f)
 {
-    ident *V;
-    if (t_code() == T_IDENT) {
-        V = look_up(t_image(), Declare::Reference, t_line());
-        get_token();
-    } else {
-        std::string name = "i_" + std::to_string(t_line());
-        error("missing controlled variable identifier after `for'; dummy identifier `%s' used", name.c_str());
-        V = look_up(name.c_str(), Declare::Definition, t_line());
-        if (first_pass) {
-            V->decl_line = V->ref_line = t_line();
-            V->flags = F_REAL;
-        }
-    }
-    if (t_delim(S_BEGSUB))
-        error("subscripted controlled variable not allowed");
-    take(S_ASSIGN, "missing ':=' after controlled variable identifier");
-    if (second_pass) {
-        if (V->flags & (F_LABEL | F_ARRAY | F_SWITCH | F_PROC | F_STRING))
-            error("invalid use of identifier `%s' as controlled variable", V->name);
-        else if (!(V->flags & (F_REAL | F_INT)))
-            error("invalid type of controlled variable `%s'", V->name);
-    }
+    const ident *V = look_up(f->image.c_str(), Declare::Reference, f->line);
+    at(f->at_middle);
+    if (V->flags & (F_LABEL | F_ARRAY | F_SWITCH | F_PROC | F_STRING))
+        error("invalid use of identifier `%s' as controlled variable", V->name);
+    else if (!(V->flags & (F_REAL | F_INT)))
+        error("invalid type of controlled variable `%s'", V->name);
     return V;
 }
 
@@ -432,51 +389,39 @@ static ident *controlled_variable()
 // for list element: arithmetic expression
 //                 | arithmetic expression step arithmetic expression until arithmetic expression
 //                 | arithmetic expression while Boolean expression
-static void for_list(pieces &p, const ident *V)
+static void for_list(pieces &p, const node *f, const ident *V)
 {
-    for (;;) {
+    for (const node *el : f->list) {
         code *r = p.back();
-        catenate(r, line_marker(t_line()));
-        expr *e = expression();
+        catenate(r, line_marker(el->line));
+        expr *e = emit_expression(el->a);
+        at(el->at_first);
         int k = 0;
-        if (second_pass) {
-            if (!arithmetic(e)) {
-                error("invalid type of expression assigned to controlled variable");
-                e->type = F_REAL;
-            }
-            if (t_delim(S_WHILE)) {
-                k = new_label();
-                define_label(r, "gamma", k);
-                catenate(r, line_marker(t_line()));
-            }
-            catenate(r, store_variable(V, e));
+        if (!arithmetic(e)) {
+            error("invalid type of expression assigned to controlled variable");
+            e->type = F_REAL;
         }
-        if (t_delim(S_COMMA) || t_delim(S_DO))
+        if (el->op == S_WHILE) {
+            k = new_label();
+            define_label(r, "gamma", k);
+            catenate(r, line_marker(el->line2));
+        }
+        catenate(r, store_variable(V, e));
+        if (el->op == S_STEP)
+            step_element(p, el, V);
+        else if (el->op == S_WHILE)
+            while_element(p, el, k);
+        else
             execute_statement(p);
-        else if (t_delim(S_STEP))
-            step_element(p, V);
-        else if (t_delim(S_WHILE))
-            while_element(p, k);
-        else {
-            error("missing `do' delimiter after for list");
-            return;
-        }
-        if (take(S_COMMA))
-            continue;
-        if (!t_delim(S_DO))
-            error("missing `do' delimiter after for list");
-        return;
     }
 }
 
 // do statement, a block of its own
-static code *controlled_statement()
+static code *controlled_statement(const node *f)
 {
-    code *s = enter_block(nullptr, t_line());
+    code *s = enter_block();
     catenate(s, stack_mark_after_declarations());
-    take(S_DO);
-    catenate(s, labels());
-    catenate(s, statement());
+    catenate(s, labelled(f->a));
     catenate(s, leave_block());
     return s;
 }
@@ -496,14 +441,12 @@ static void sigma_function(int n, code *s, int line)
 }
 
 // for statement: for variable := for list do statement
-code *for_statement()
+code *for_statement(const node *f_node)
 {
-    ensure(t_delim(S_FOR));
-    get_token();
-    const ident *V = controlled_variable();
+    const ident *V = controlled_variable(f_node);
     pieces p{new_code()};
     element = {};
-    for_list(p, V);
+    for_list(p, f_node, V);
     loop_facts f = element;
     element = {};
     bool in_line = optimize && p.size() == 2;
@@ -512,12 +455,12 @@ code *for_statement()
         p[0] = f.head;
         f.head = nullptr;
     }
-    int n = second_pass && !in_line ? ++sigma_count : 0;
-    int line = t_line();
+    int n = !in_line ? ++sigma_count : 0;
+    int line = f_node->line2;
     bool may_check = in_line && f.k != 0;
     int labels_before = algol_labels;
     loops.push_back(may_check ? &f : nullptr);
-    code *s = controlled_statement();
+    code *s = controlled_statement(f_node);
     loops.pop_back();
     code *r = p[0];
     if (in_line) {

@@ -18,6 +18,7 @@ static_assert((int)PRINT_REAL == decl::F_REAL && (int)PRINT_INT == decl::F_INT &
 using namespace driver;
 using namespace scanner;
 using namespace decl;
+using tree::node;
 
 // The text of a string token: its image without the quotes, each backslash
 // dropped and the character after it kept.
@@ -35,59 +36,48 @@ static std::string string_text(const char *image)
 }
 
 // inline ( string )
-static code *inline_statement()
+static code *inline_statement(const node *call)
 {
-    get_token();
-    if (t_delim(S_LEFT)) {
-        get_token();
-        if (t_code() == T_STRING) {
-            code *r = new_code();
-            decl::inline_seen = true;
-            append(r, "      /* inline code */\n      ");
-            std::string text = string_text(t_image());
-            for (size_t i = 0; i < text.size(); i += 3000)
-                append(r, "%s", text.substr(i, 3000).c_str());
-            append(r, "\n");
-            get_token();
-            if (t_delim(S_RIGHT) && !param_delim()) {
-                get_token();
-                return r;
-            }
-        }
+    if (call->list.size() == 1 && call->list[0]->kind == tree::N_STRING) {
+        code *r = new_code();
+        decl::inline_seen = true;
+        append(r, "      /* inline code */\n      ");
+        std::string text = string_text(call->list[0]->image.c_str());
+        for (size_t i = 0; i < text.size(); i += 3000)
+            append(r, "%s", text.substr(i, 3000).c_str());
+        append(r, "\n");
+        return r;
     }
+    at(call->at_last);
     error("invalid use of pseudo procedure `inline'; translation terminated");
     std::exit(1);
 }
 
 // One argument of print: its code, its name when it is a lone identifier
 // (or NULL), and its value.
-static void print_argument(code *r)
+static void print_argument(code *r, const node *n)
 {
-    bool lone_ident = false;
-    if (t_code() == T_IDENT) {
-        look_ahead();
-        lone_ident = next_delim(S_COMMA) || next_delim(S_RIGHT);
-    }
-    if (lone_ident) {
-        const ident *id = look_up(t_image(), Declare::Reference, t_line());
+    if (n->kind == tree::N_NAME && n->lone) {
+        at(n->at_first);
+        const ident *id = look_up(n->image.c_str(), Declare::Reference, n->line);
         std::string name = id->name;
         if (id->flags & (F_ARRAY | F_STRING)) {
-            code *p = actual_parameter(nullptr);
+            code *p = emit_actual(n, nullptr);
             append(r, ", 0x%04X, ", id->flags & F_ARRAY ? PRINT_ARRAY : PRINT_STRING);
             append(r, "\"%s\", ", name.c_str());
             catenate(r, p);
         } else {
-            expr *p = expression();
+            expr *p = emit_expression(n);
             append(r, ", 0x%04X, ", p->type);
             append(r, "\"%s\", ", name.c_str());
             catenate(r, p);
         }
-    } else if (t_code() == T_STRING) {
+    } else if (n->kind == tree::N_STRING) {
         append(r, ", 0x%04X, ", PRINT_STRING);
         append(r, "NULL, ");
-        catenate(r, actual_parameter(nullptr));
+        catenate(r, emit_actual(n, nullptr));
     } else {
-        expr *p = expression();
+        expr *p = emit_expression(n);
         append(r, ", 0x%04X, ", p->type);
         append(r, "NULL, ");
         catenate(r, p);
@@ -95,43 +85,30 @@ static void print_argument(code *r)
 }
 
 // print ( argument { parameter delimiter argument } )
-static code *print_statement()
+static code *print_statement(const node *call)
 {
-    get_token();
-    if (!t_delim(S_LEFT)) {
+    if (call->list.empty()) {
+        at(call->at_middle);
         error("invalid use of pseudo procedure `print'");
         return new_code();
     }
-    get_token();
     code *r = new_code();
-    append(r, "      print(???");
-    char *place = code_place(r, '?');
-    ensure(place != NULL);
-    int count = 0;
-    for (;;) {
-        print_argument(r);
-        count++;
-        if (!param_delim())
-            break;
-    }
-    ensure(t_delim(S_RIGHT));
-    get_token();
+    append(r, "      print(%3d", (int)call->list.size());
+    for (const node *n : call->list)
+        print_argument(r, n);
     append(r, ");\n");
-    if (count > 255) {
+    if (call->list.size() > 255) {
+        at(call->at_last);
         error("too many arguments of pseudo procedure `print' (at most 255)");
-        return r;
     }
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%3d", count);
-    std::memcpy(place, digits, 3);
     return r;
 }
 
-code *pseudo_procedure()
+code *pseudo_procedure(const node *call)
 {
-    if (std::strcmp(t_image(), "inline") == 0)
-        return inline_statement();
-    return print_statement();
+    if (call->image == "inline")
+        return inline_statement(call);
+    return print_statement(call);
 }
 
 } // namespace stmt

@@ -23,47 +23,25 @@ int new_label() { return ++label_count; }
 void define_label(code *c, const char *kind, int k, const char *comment)
 {
     append(c, "_%s_%d:%s\n", kind, k, comment);
-    if (optimize && second_pass)
+    if (optimize)
         c->c_labels.push_back(kind[0] == 'g' ? k : -k);
 }
 
-// labels: { (identifier | unsigned integer) : }, then the line marker
-code *labels()
+// labels: { label : }, then the line marker of the statement
+static code *labels(const node *n)
 {
     code *r = new_code();
-    if (t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END))
-        warning(W::dummy_statement, "unlabelled dummy statement");
-    for (;;) {
-        if (t_code() != T_IDENT && t_code() != T_INT)
-            break;
-        look_ahead();
-        if (!next_delim(S_COLON))
-            break;
-        if (t_code() == T_IDENT) {
-            ident *id = look_up(t_image(), Declare::Definition, t_line());
-            if (first_pass)
-                id->flags = F_LABEL;
-            append(r, "%s_%d:\n", id->name, id->block->seqn);
-            algol_labels++;
-        } else
-            error("invalid use unsigned integer `%s' as a label", t_image());
-        get_token();
-        get_token();
+    for (const node *label : n->list) {
+        const ident *id = look_up(label->image.c_str(), Declare::Definition, label->line);
+        append(r, "%s_%d:\n", id->name, id->block->seqn);
+        algol_labels++;
     }
-    catenate(r, line_marker(t_line()));
+    catenate(r, line_marker(n->line));
     return r;
 }
 
-static bool ends_statement() { return t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END) || t_delim(S_EOF); }
-
-static void skip_statement()
-{
-    while (!ends_statement())
-        get_token();
-}
-
 // go to statement: go to designational expression
-static code *write_go_to(const node *g)
+static code *go_to(const node *g)
 {
     const node *d = g->a;
     code *r = nullptr;
@@ -88,32 +66,22 @@ static code *write_go_to(const node *g)
     return r;
 }
 
-static code *goto_statement() { return write_tree(parse::go_to(), write_go_to); }
-
 // if statement: if expression then statement [ else statement ]
-code *if_statement()
+static code *if_statement(const node *n)
 {
-    expr *c = if_clause();
-    code *s1 = labels();
-    bool conditional_then = t_delim(S_IF) || t_delim(S_FOR);
-    catenate(s1, statement());
-    if (t_delim(S_ELSE)) {
-        if (conditional_then)
-            error("invalid use of delimiter `else' after if or for statement");
-        get_token();
-        code *s2 = labels();
-        catenate(s2, statement());
-        if (second_pass) {
-            int k = new_label();
-            prepend(c, "      if (!(");
-            append(c, ")) goto _gamma_%d;\n", k);
-            catenate(c, s1);
-            append(c, "      goto _omega_%d;\n", k);
-            define_label(c, "gamma", k);
-            catenate(c, s2);
-            define_label(c, "omega", k);
-        }
-    } else if (second_pass) {
+    expr *c = emit_if_clause(n->a);
+    code *s1 = labelled(n->b);
+    if (n->c) {
+        code *s2 = labelled(n->c);
+        int k = new_label();
+        prepend(c, "      if (!(");
+        append(c, ")) goto _gamma_%d;\n", k);
+        catenate(c, s1);
+        append(c, "      goto _omega_%d;\n", k);
+        define_label(c, "gamma", k);
+        catenate(c, s2);
+        define_label(c, "omega", k);
+    } else {
         int k = new_label();
         prepend(c, "      if (!(");
         append(c, ")) goto _omega_%d;\n", k);
@@ -123,78 +91,48 @@ code *if_statement()
     return c;
 }
 
-// statement: assignment | procedure statement | go to | dummy | conditional
-//          | for | compound statement | block
-code *statement()
+// A procedure statement: a call of a typeless procedure, or of a pseudo
+// procedure.
+static code *procedure_statement(const node *n)
 {
-    nesting guard;
-    code *r = nullptr;
-    switch (t_code()) {
-    case T_IDENT:
-        look_ahead();
-        if (next_delim(S_ASSIGN) || next_delim(S_BEGSUB))
-            r = assignment();
-        else if (next_delim(S_LEFT) || next_delim(S_SEMICOLON) || next_delim(S_ELSE) || next_delim(S_END)) {
-            if (second_pass && is_pseudo(look_up(t_image(), Declare::Reference, t_line())))
-                r = pseudo_procedure();
-            else {
-                r = procedure_call(Call::Statement);
-                prepend(r, "      ");
-                append(r, ";\n");
-            }
-        } else {
-            error("invalid use of identifier `%s'", t_image());
-            if (next_delim(S_EQUAL))
-                note("to assign a value, write `:=' (`=' compares)");
-            skip_statement();
-            return new_code();
-        }
-        break;
-    case T_DELIM:
-        switch (token[1].delim) {
-        case S_BEGIN:
-            r = block_or_compound();
-            break;
-        case S_GOTO:
-            r = goto_statement();
-            break;
-        case S_IF:
-            r = if_statement();
-            break;
-        case S_FOR:
-            r = for_statement();
-            break;
-        case S_SEMICOLON:
-        case S_ELSE:
-        case S_END:
-            r = new_code();
-            append(r, "      /* <dummy statement> */;\n");
-            break;
-        case S_EOF:
-            error("unexpected eof");
-            return new_code();
-        default:
-            if (is_declarator())
-                error("declarator `%s' in invalid position", t_image());
-            else
-                error("invalid use of delimiter `%s'", t_image());
-            skip_statement();
-            return new_code();
-        }
-        break;
-    case T_STRING:
-        error("invalid use of string");
-        skip_statement();
-        return new_code();
+    if (is_pseudo(look_up(n->image.c_str(), Declare::Reference, n->line)))
+        return pseudo_procedure(n);
+    code *r = emit_call(n, Call::Statement);
+    prepend(r, "      ");
+    append(r, ";\n");
+    return r;
+}
+
+code *statement(const node *n)
+{
+    switch (n->kind) {
+    case tree::N_ASSIGN:
+        return assignment(n);
+    case tree::N_CALL:
+        return procedure_statement(n);
+    case tree::N_BLOCK:
+    case tree::N_COMPOUND:
+        return block_or_compound(n);
+    case tree::N_GOTO:
+        return go_to(n);
+    case tree::N_IF_STATEMENT:
+        return if_statement(n);
+    case tree::N_FOR:
+        return for_statement(n);
+    case tree::N_DUMMY: {
+        code *r = new_code();
+        append(r, "      /* <dummy statement> */;\n");
+        return r;
+    }
     default:
-        error("invalid use of constant `%s'", t_image());
-        skip_statement();
-        return new_code();
+        return new_code(); // reported already
     }
-    if (!ends_statement()) {
-        error("missing semicolon, `else', or `end' after statement");
-        skip_statement();
-    }
+}
+
+code *labelled(const node *n)
+{
+    code *r = labels(n);
+    catenate(r, statement(n->a));
     return r;
 }
 

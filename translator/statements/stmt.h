@@ -31,33 +31,12 @@ struct loop_barrier {
     ~loop_barrier();
 };
 
-// expressions: each entry reads the construct that begins at the current
-// token into its tree and, in the second pass, writes it
-expr *expression();
-expr *if_clause();
-// The writers of the trees: the C text of an expression and of the
+// The writers of the tree: the C text of an expression and of the
 // condition of an if clause, with the messages about their types.
 expr *emit_expression(const tree::node *n);
 expr *emit_if_clause(const tree::node *c);
 // Messages about a node name the scanner's line where the node was read.
 void at(int line);
-// The tree n of the construct just read, written by `write' in the second
-// pass (the first pass only reads: its text is the sink), then freed.  The
-// writer moves the scanner's line back to the places it reports on; the
-// line is the reader's again afterwards.
-template <class Write> code *write_tree(tree::node *n, Write write)
-{
-    code *c;
-    if (driver::first_pass)
-        c = driver::new_code();
-    else {
-        int line = scanner::line_num;
-        c = write(n);
-        scanner::line_num = line;
-    }
-    tree::free_tree(n);
-    return c;
-}
 // -O: e evaluated first: "_t_k = e, " appended to before (which notes the
 // new temporary _t_k in its facts, code::temps), and e made the temporary
 void keep_in_temporary(code *before, expr *&e);
@@ -74,7 +53,6 @@ expr *emit_variable(const tree::node *n);
 // calls
 // Where a call stands: a statement may call a typeless procedure.
 enum class Call { Designator, Statement };
-expr *procedure_call(Call where);
 expr *emit_call(const tree::node *n, Call where);
 // A plain actual parameter for a simple formal by value, evaluated by the
 // caller of a value entry: its text, its line, and whether it is a constant
@@ -84,14 +62,14 @@ struct value_actual {
     int line = 0;
     bool constant = false;
 };
-code *actual_parameter(const ident *formal, value_actual *value = nullptr);
+// actual parameter n for formal (none: of the pseudo procedure print)
+code *emit_actual(const tree::node *n, const ident *formal, value_actual *value = nullptr);
 
-// statements
-code *assignment();
-code *labels();
-code *statement();
-code *if_statement();
-code *for_statement();
-code *pseudo_procedure();
+// statements: an N_LABELLED statement, the statement itself
+code *labelled(const tree::node *n);
+code *statement(const tree::node *n);
+code *assignment(const tree::node *n);
+code *for_statement(const tree::node *n);
+code *pseudo_procedure(const tree::node *call);
 
 } // namespace stmt

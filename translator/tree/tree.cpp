@@ -14,6 +14,8 @@ void free_tree(node *n)
     free_tree(n->c);
     for (node *m : n->list)
         free_tree(m);
+    for (node *m : n->names)
+        free_tree(m);
     delete n;
 }
 

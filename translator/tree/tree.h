@@ -1,11 +1,6 @@
-// The tree between parsing and C.  The parser reads tokens and builds
-// nodes; the emitters walk the nodes and write C.  No node holds C text,
-// and no emitter reads a token.
-//
-// Expressions (with the variables, function designators and actual
-// parameters in them) assignment and go to statements are parsed into this tree;
-// other statements and declarations are still translated as they are read,
-// and ask for the tree of such a construct where they meet one.
+// The tree between parsing and C.  The parser reads the program once and
+// builds its nodes; the emitters walk the nodes and write C.  No node holds
+// C text, and no emitter reads a token.
 #pragma once
 
 #include <string>
@@ -36,9 +31,32 @@ enum node_kind {
     N_LOGIC,    // a op b for & | -> ==
     N_IF,       // if a then b else c
     // statements
-    N_ASSIGN,    // list := ... := a: the left parts in the order of the text, then the assigned expression
-    N_DEST_NAME, // identifier := (a left part that is a variable or procedure identifier): image
-    N_GOTO,      // go to a; `lone' when a is an identifier alone
+    N_LABELLED,      // labels: a, the labels (N_NAME) in list; line: where a begins (a dummy statement: its
+                     // delimiter)
+    N_ASSIGN,        // list := ... := a: the left parts in the order of the text, then the assigned expression
+    N_DEST_NAME,     // identifier := (a left part that is a variable or procedure identifier): image
+    N_GOTO,          // go to a; `lone' when a is an identifier alone
+    N_DUMMY,         // the dummy statement
+    N_BAD_STATEMENT, // a statement already reported as faulty
+    N_IF_STATEMENT,  // if a then b [ else c ]: b and c are N_LABELLED
+    N_FOR,           // for image := list do a: list the N_FOR_ELEMENTs, a the N_LABELLED statement; at_middle
+                     // after the `:=', line2 the line of `do'
+    N_FOR_ELEMENT,   // a, a step b until c (op S_STEP) or a while b (op S_WHILE); at_first, at_middle,
+                     // at_last: after a, b and c; line2 the line of `until' or `while'
+    N_COMPOUND,      // begin list end: N_LABELLED statements
+    N_BLOCK,         // begin list end: the first op of list declarations, then N_LABELLED statements; line
+                     // the line of the first declarator
+    // declarations: op the flags of the quantities declared (decl::F_...)
+    N_TYPE_DECL,   // names: the identifiers (N_NAME)
+    N_ARRAY_DECL,  // list: the N_SEGMENTs
+    N_SEGMENT,     // names: the identifiers (N_NAME); list: the bounds (N_ITEM), two for each subscript
+    N_SWITCH_DECL, // image := list: the expressions (N_ITEM)
+    N_PROC_DECL,   // procedure image ...; a: the body (N_LABELLED), none for `code'; line: the line read
+                   // after the identifier, line2 the line where the body begins
+    N_MAIN,        // the program: a, its body (N_LABELLED); line: where it begins
+    N_PROGRAM,     // list: the precompiled procedures (N_PROC_DECL) and the program (N_MAIN)
+    N_ITEM,        // an expression a of a list: a bound (op a sign before an own array's bound, or 0) or
+                   // a switch list element; at_last after it, line2 the line of the token after it
 };
 
 // The parser notes the scanner's line at the places where a message about
@@ -56,6 +74,8 @@ struct node {
     std::string image;
     node *a = nullptr, *b = nullptr, *c = nullptr;
     std::vector<node *> list;
+    std::vector<node *> names; // what a declaration declares
+    int line2 = 0;             // a further line: see the kind
     // An actual parameter: it is alone between its delimiters (`,' or `)').
     bool lone = false;
 
