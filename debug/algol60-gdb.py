@@ -9,7 +9,9 @@
 # What the commands rely on is what the translator writes: every Algol name
 # X declared in block N is the C name X_N, a field of the activation record
 # of its procedure (struct dsa_<proc>_<n>), a C local l_X_N in the
-# optimizing translation, or a file-scope static for an own variable.  Each
+# optimizing translation (under -g the C local X itself, where no other
+# name of the C text or of an Algol quantity near it is X), or a
+# file-scope static for an own variable.  Each
 # generated function holds dsa_0 ... dsa_L, the records of its procedure
 # and the enclosing ones; a procedure's own function holds its record as
 # my_dsa.  In the optimizing translation a small procedure's function
@@ -28,6 +30,28 @@ import gdb
 
 ALGOL_NAME = re.compile(r"^([A-Za-z][A-Za-z0-9]*)_([0-9]+)$")
 LOCAL_NAME = re.compile(r"^l_([A-Za-z][A-Za-z0-9]*)_([0-9]+)$")
+# a C local that carries its Algol name: the translator's own names all
+# hold an underscore
+BARE_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9]*$")
+
+
+def local_name(symbol, cnames):
+    """The Algol name and block of a C local that holds an Algol variable,
+    or None: l_X_N, or X itself, whose block is that of the one C name X_N
+    among cnames (the record's fields, the function's parameters), else
+    unknown (a large number, so that it is shown after those)."""
+    if not symbol.is_variable or not is_quantity(symbol.type):
+        return None
+    m = LOCAL_NAME.match(symbol.name)
+    if m:
+        return m.group(1), int(m.group(2))
+    if not BARE_NAME.match(symbol.name):
+        return None
+    for c in cnames:
+        m = ALGOL_NAME.match(c)
+        if m and m.group(1) == symbol.name:
+            return symbol.name, int(m.group(2))
+    return symbol.name, 1 << 30
 PROC_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9_]*$")
 FUNCTION_NAME = re.compile(r"^(main_program|[A-Za-z][A-Za-z0-9]*)_([0-9]+)(_v)?$")
 
@@ -327,8 +351,8 @@ def in_heading(frame):
 
 def frame_variables(frame):
     """The Algol variables of a function without a record: its C locals
-    l_X_N (those of the innermost C block first) and its parameters X_N; a
-    value parameter's copy l_X_N holds its value.  In the heading none of
+    l_X_N or X (those of the innermost C block first) and its parameters
+    X_N; a value parameter's copy l_X_N (or X) holds its value.  In the heading none of
     them is set up yet."""
     unset = in_heading(frame)
     found, params = {}, {}
@@ -336,18 +360,22 @@ def frame_variables(frame):
         block = frame.block()
     except RuntimeError:
         return found
+    blocks = []
     while block is not None and not (block.is_static or block.is_global):
+        blocks.append(block)
         for s in block:
-            local = LOCAL_NAME.match(s.name)
-            if local and s.is_variable and is_quantity(s.type):
-                cname = s.name[2:]
-                if cname not in found:
-                    found[cname] = Variable(local.group(1), int(local.group(2)), symbol_value(s, frame), "")
-            elif s.is_argument and ALGOL_NAME.match(s.name) and is_quantity(s.type):
+            if s.is_argument and ALGOL_NAME.match(s.name) and is_quantity(s.type):
                 params[s.name] = s
         if block.function is not None:
             break
         block = block.superblock
+    for block in blocks:
+        for s in block:
+            local = local_name(s, params)
+            if local:
+                cname = "%s_%d" % local
+                if cname not in found:
+                    found[cname] = Variable(local[0], local[1], symbol_value(s, frame), "")
     for cname, s in params.items():
         kind = "called by name" if is_arg(s.type) else "parameter" if is_array(s.type) else "value parameter"
         if cname not in found:
@@ -448,14 +476,14 @@ def record_variables(frame, rec):
         # the blocks around the owner's place, out to its function's own
         while block is not None and not (block.is_static or block.is_global):
             for s in block:
-                m = LOCAL_NAME.match(s.name)
-                if m and s.is_variable and is_quantity(s.type):
-                    cname = s.name[2:]
+                local = local_name(s, found)
+                if local:
+                    cname = "%s_%d" % local
                     if cname in found and found[cname].block_scope:
                         continue  # an inner C block's own is nearer
                     old = found.get(cname)
                     kind = old.kind if old else ("value parameter" if cname in params else "")
-                    found[cname] = Variable(m.group(1), int(m.group(2)), s.value(owner), kind)
+                    found[cname] = Variable(local[0], local[1], s.value(owner), kind)
                     found[cname].block_scope = True
             if block.function is not None:
                 break

@@ -258,6 +258,7 @@ ALG_NORETURN void alg_fault_subscript_at(const struct dv *a, int k, int sub, int
 ALG_CHECKED_INT(alg_iadd, alg_add_overflow)
 ALG_CHECKED_INT(alg_isub, alg_sub_overflow)
 ALG_CHECKED_INT(alg_imul, alg_mul_overflow)
+#undef ALG_CHECKED_INT
 static inline int alg_ineg_at(int a, int line) { return alg_isub_at(0, a, line); }
 static inline int alg_idiv_at(int a, int b, int line)
 {
@@ -459,6 +460,27 @@ ALG_LOC_ALL(6)
 ALG_LOC_ALL(7)
 ALG_LOC_ALL(8)
 ALG_LOC_ALL(9)
+/* the macros above only make the functions */
+#undef ALG_LOC_ALL
+#undef ALG_LOC
+#undef ALG_PARAMS1
+#undef ALG_SUBS1
+#undef ALG_PARAMS2
+#undef ALG_SUBS2
+#undef ALG_PARAMS3
+#undef ALG_SUBS3
+#undef ALG_PARAMS4
+#undef ALG_SUBS4
+#undef ALG_PARAMS5
+#undef ALG_SUBS5
+#undef ALG_PARAMS6
+#undef ALG_SUBS6
+#undef ALG_PARAMS7
+#undef ALG_SUBS7
+#undef ALG_PARAMS8
+#undef ALG_SUBS8
+#undef ALG_PARAMS9
+#undef ALG_SUBS9
 
 #define loc_real(a, n, ...)          alg_loc_real_##n(a, __LINE__, __VA_ARGS__)
 #define loc_int(a, n, ...)           alg_loc_int_##n(a, __LINE__, __VA_ARGS__)
@@ -479,19 +501,19 @@ ALG_LOC_ALL(9)
 ALG_NORETURN void alg_fault_view(const struct dv *a, int type, int dim, int k, int sub);
 ALG_NORETURN void alg_fault_view_at(const struct dv *a, int type, int dim, int k, int sub, int line);
 struct alg_view_1 {
-    struct dv *a;
+    struct dv *array;
     void *elem;
     int lo0;
     unsigned ext0;
 };
 struct alg_view_2 {
-    struct dv *a;
+    struct dv *array;
     void *elem;
     int lo0, lo1;
     unsigned ext0, ext1;
 };
 struct alg_view_3 {
-    struct dv *a;
+    struct dv *array;
     void *elem;
     int lo0, lo1, lo2;
     unsigned ext0, ext1, ext2;
@@ -541,18 +563,18 @@ static inline size_t alg_view_index(const struct dv *a, int type, int dim, int k
 }
 static inline size_t alg_view_offset_1(struct alg_view_1 v, int type, int safe, int line, int s1)
 {
-    return alg_view_index(v.a, type, 1, 0, safe & 1, s1, v.lo0, v.ext0, line);
+    return alg_view_index(v.array, type, 1, 0, safe & 1, s1, v.lo0, v.ext0, line);
 }
 static inline size_t alg_view_offset_2(struct alg_view_2 v, int type, int safe, int line, int s1, int s2)
 {
-    size_t d0 = alg_view_index(v.a, type, 2, 0, safe & 1, s1, v.lo0, v.ext0, line);
-    return d0 * v.ext1 + alg_view_index(v.a, type, 2, 1, safe & 2, s2, v.lo1, v.ext1, line);
+    size_t d0 = alg_view_index(v.array, type, 2, 0, safe & 1, s1, v.lo0, v.ext0, line);
+    return d0 * v.ext1 + alg_view_index(v.array, type, 2, 1, safe & 2, s2, v.lo1, v.ext1, line);
 }
 static inline size_t alg_view_offset_3(struct alg_view_3 v, int type, int safe, int line, int s1, int s2, int s3)
 {
-    size_t d0 = alg_view_index(v.a, type, 3, 0, safe & 1, s1, v.lo0, v.ext0, line);
-    size_t d1 = alg_view_index(v.a, type, 3, 1, safe & 2, s2, v.lo1, v.ext1, line);
-    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.a, type, 3, 2, safe & 4, s3, v.lo2, v.ext2, line);
+    size_t d0 = alg_view_index(v.array, type, 3, 0, safe & 1, s1, v.lo0, v.ext0, line);
+    size_t d1 = alg_view_index(v.array, type, 3, 1, safe & 2, s2, v.lo1, v.ext1, line);
+    return (d0 * v.ext1 + d1) * v.ext2 + alg_view_index(v.array, type, 3, 2, safe & 4, s3, v.lo2, v.ext2, line);
 }
 /* view_real_s(v, n, safe, s1, ..., sn): the same, where bit k - 1 of safe
    says that subscript k is known to lie within its bounds. */

@@ -305,6 +305,20 @@ CASES = {
             "4 5 [Inferior 1 (process *) exited normally]",
         ],
     ),
+    # gdb's own print of Algol names (optimizing translation): a procedure's
+    # variable, its value parameter and a variable of the program, each a C
+    # local that carries its Algol name.
+    "plain": (
+        "mean.alg",
+        ["break mean.alg:9 if k == 3", "run", "print k", "print s", "print n", "up", "print i", "kill"],
+        [
+            "~Breakpoint [0-9.]+, mean_3(_v)? \\(.*mean.alg:9",
+            "~\\$1 = 3",
+            "~\\$2 = 5",
+            "~\\$3 = 4",
+            "~\\$4 = 5",
+        ],
+    ),
     # Without the user's consent (auto-load safe-path) gdb declines the
     # extension and says how to allow it; nothing is loaded behind its back.
     "consent": (

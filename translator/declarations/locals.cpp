@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "declarations/decl.h"
@@ -38,9 +40,58 @@ bool view_candidate(const ident *id)
            id->dim <= 3;
 }
 
+// ---- the C locals that carry their Algol names (-O -g) ----
+//
+// A debugger then shows the variable by its Algol name.  The name must be
+// none that the C text sees through algol.h (c_names.inc, made by the build
+// from what the C compiler reads), nor a keyword, nor one of the text's own
+// (main, a switch's kase, a record's retval), and no other quantity of the same name may stand
+// in a procedure around the variable's or inside it: their texts may come
+// together in one C function, and a name written as a macro there replaces
+// every token it spells.
+
+static const char *const c_names[] = {
+#include "c_names.inc"
+    "auto",     "break",   "case",      "char",     "const",  "continue", "default", "do",      "double",  "else",
+    "enum",     "extern",  "float",     "for",      "goto",   "if",       "inline",  "int",     "long",    "register",
+    "restrict", "return",  "short",     "signed",   "sizeof", "static",   "struct",  "switch",  "typedef", "union",
+    "unsigned", "void",    "volatile",  "while",    "asm",    "typeof",   "alignas", "alignof", "bool",    "true",
+    "false",    "complex", "imaginary", "noreturn", "main",   "kase",     "retval"};
+
+// Whether block b lies in procedure block P (a null P: the environment's
+// block 0, around everything).
+static bool within(const block *b, const block *P)
+{
+    for (; b; b = b->parent)
+        if (b == P)
+            return true;
+    return P == nullptr;
+}
+
+static bool algol_named(const ident *id)
+{
+    static std::unordered_set<std::string_view> taken(std::begin(c_names), std::end(c_names));
+    static std::unordered_map<std::string_view, std::vector<const ident *>> quantities;
+    if (quantities.empty())
+        for (const block *b = first_block; b; b = b->next)
+            for (const ident *x = b->first; x; x = x->next)
+                quantities[x->name].push_back(x);
+    if (taken.count(id->name))
+        return false;
+    const block *P = id->block->pblock;
+    for (const ident *x : quantities[id->name]) {
+        const block *Q = x->block->pblock;
+        if (x != id && (within(P, Q) || within(Q, P)))
+            return false;
+    }
+    return true;
+}
+
 std::string simple_name(const ident *id)
 {
     std::string s = id->name + ("_" + std::to_string(id->block->seqn));
+    if (c_local_candidate(id) && line_directives && algol_named(id))
+        return id->name;
     if (c_local_candidate(id))
         return "l_" + s;
     return "dsa_" + std::to_string(ident_level(id)) + "->" + s;
