@@ -9,7 +9,7 @@ namespace common {
 
 inline constexpr const char *warning_names[] = {
     "missing-newline", "comment",          "pseudo-procedure", "semicolon-after-program", "dummy-statement",
-    "unused-variable", "unused-procedure", "unused-label",     "unused-parameter",
+    "unused-variable", "unused-procedure", "unused-label",     "unused-parameter",        "unassigned",
 };
 
 // Whether -W... (after the -W or -Wno-) names one of them.

@@ -426,7 +426,7 @@ _params_cache = {}
 
 def procedure_parameters(record_type):
     """The C names of the parameters of the procedure whose record has
-    record_type (struct dsa_sum_3 belongs to sum_3)."""
+    record_type (struct dsa_sum_3 belongs to sum_3, or sum_3_v)."""
     tag = record_type.strip_typedefs().tag or ""
     m = re.match(r"^dsa_(.*)$", tag)
     if not m:
@@ -435,7 +435,10 @@ def procedure_parameters(record_type):
     if fname in _params_cache:
         return _params_cache[fname]
     names = set()
-    sym = gdb.lookup_static_symbol(fname) or gdb.lookup_global_symbol(fname)
+    # its function, or where the text never names that, its value entry
+    sym = None
+    for f in (fname, fname + "_v"):
+        sym = sym or gdb.lookup_static_symbol(f) or gdb.lookup_global_symbol(f)
     if sym is not None and sym.type is not None and sym.type.code == gdb.TYPE_CODE_FUNC:
         try:
             block = gdb.block_for_pc(int(sym.value().address))

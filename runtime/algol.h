@@ -84,13 +84,24 @@ struct dsa {
    leave out their stores. */
 /* ALG_INLINE heads the definition of a small procedure of the optimizing
    translation that calls none written after it: the C compiler writes it in
-   line at every call, so it sees the thunks and values passed to it. */
+   line at every call, so it sees the thunks and values passed to it.
+   ALG_APART(f) is f where it must not be written in line: a procedure's
+   function calls its value entry through a pointer the C compiler must
+   read, so that the entry keeps the lines of its own text (the line tables
+   of -g1 give text written in line the line of its call) and is compiled
+   once. */
 #if defined(__GNUC__) || defined(__clang__)
 #define alg_linked(r) __asm__ volatile("" : : "r"(r) : "memory")
 #define ALG_INLINE    inline __attribute__((always_inline))
+#define ALG_APART(f)                             \
+    __extension__({                              \
+        __typeof__(&(f)) volatile alg_f_ = &(f); \
+        alg_f_;                                  \
+    })
 #else
 #define alg_linked(r) ((void)(r))
 #define ALG_INLINE    inline
+#define ALG_APART(f)  (f)
 #endif
 
 /* A mark of the runtime stack; see pop_stack. */

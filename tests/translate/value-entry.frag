@@ -21,16 +21,6 @@ ALG_INLINE double scale_3_v /* local real procedure */
       return r_scale_3.u.real_val;
 }
 ...
-struct desc scale_3 /* local real procedure */
-(     struct arg u_4 /* by value real */,
-      struct arg n_4 /* by value integer */
-)
-...
-      my_dsa.u_4 = get_real((global_dsa = u_4.arg2, (*(struct desc (*)(void))u_4.arg1)()));
-...
-      int l_n_4 = my_dsa.n_4;
-      double l_u_4 = my_dsa.u_4;
-...
       int l_k_3 = 0;
 ...
       l_k_3 = 2;

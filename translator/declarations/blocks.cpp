@@ -132,6 +132,7 @@ static ident *new_ident(const char *name)
     id->far = false;
     id->written = false;
     id->inline_size = 0;
+    id->entry_used = false;
     if (current->last)
         current->last->next = id;
     else
@@ -304,14 +305,34 @@ void open_block(ident *proc, int line)
     last_block = current = b;
 }
 
-code *enter_block()
+block *enter_scope()
 {
     block *b = last_block ? last_block->next : first_block;
     ensure(b != NULL, "current != NULL");
     last_block = current = b;
     for (ident *id = b->first; id; id = id->next)
         show(id);
+    return b;
+}
 
+void leave_scope()
+{
+    ensure(current != NULL);
+    for (ident *id = current->first; id; id = id->next)
+        hide(id);
+    current = current->parent;
+}
+
+ident *resolve(const char *name)
+{
+    ident *id = visible(name);
+    ensure(id != NULL);
+    return id;
+}
+
+code *enter_block()
+{
+    block *b = enter_scope();
     code *c = new_code();
     int L = current_level(), B = block_level(b);
     append(c, "      /* start of %s block %d (level %d) at line %d */\n", b->proc ? "procedure" : "local", b->seqn, B,
@@ -343,9 +364,7 @@ code *leave_block()
     if (marks_stack(current))
         append(c, "      pop_stack(dsa_%d->old_top_%d);\n", current_level(), block_level(current));
     append(c, "      /* end of block %d */\n", current->seqn);
-    for (ident *id = current->first; id; id = id->next)
-        hide(id);
-    current = current->parent;
+    leave_scope();
     return c;
 }
 

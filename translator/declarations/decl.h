@@ -96,6 +96,9 @@ struct ident {
     // compiler is told to write it in line, or 0
     bool written;
     int inline_size;
+    // -O: the text names the function of a procedure that has a value entry
+    // (a call that cannot take the value entry, or the procedure passed)
+    bool entry_used;
 };
 
 extern block *current, *first_block, *last_block;
@@ -114,6 +117,11 @@ void close_block();
 // showing all its names, and leave them; the text of the entry and exit.
 code *enter_block();
 code *leave_block();
+// The same without text, for the walks over the tree before the emitters':
+// the block entered, and the record a name finds there.
+block *enter_scope();
+void leave_scope();
+ident *resolve(const char *name);
 int proc_level(const block *b);
 int ident_level(const ident *id);
 int current_level();
@@ -148,9 +156,16 @@ void procedure_declaration(const tree::node *n);
 // A procedure's heading: a declaration, ahead of everything, names both the
 // function and, where there is one, the value entry; a definition's heading,
 // where its function begins, names the one asked for.
+// A declaration names the function alone, or where value_entry is asked for,
+// the value entry alone; a standard procedure's declares both.
 enum class Heading { Declaration, Definition };
 code *prototype(ident *id, Heading heading, bool value_entry = false);
 bool has_value_entry(const ident *proc);
+// A procedure of the program with a value entry: its function only calls
+// that entry, and is written (with its declaration) only where the text
+// names it (ident::entry_used), after all the procedures (entry_callers).
+bool calls_value_entry(const ident *proc);
+void entry_callers();
 bool is_value_scalar(const ident *formal); // a simple real, integer or Boolean parameter by value
 bool is_pseudo(const ident *id);           // the standard inline or print
 code *forward_declarations();

@@ -414,6 +414,48 @@ static void emit_entry(const ident *proc, block *P, code *entry, code *body, boo
     make_function(proc->decl_line, head, names, body, closing);
 }
 
+// The function of a procedure that has a value entry, with its declaration
+// (static for a procedure inside the program): it takes the simple
+// parameters by value from their actual parameters, in their order, and
+// calls the value entry (apart: not in line) with them and the rest as they
+// came; the record it is called in (global_dsa) holds the records of the
+// levels the value entry reads.  It is written ahead of the translated functions, in lines of the
+// C file, so that a fault report and the debugger see the value entry's
+// activation alone.
+static std::vector<ident *> entry_callers_to_write;
+
+static void value_entry_caller(ident *proc, const block *P)
+{
+    code *f = prototype(proc, Heading::Declaration, false);
+    catenate(f, prototype(proc, Heading::Definition, false));
+    append(f, "{     struct dsa *alg_env = global_dsa;\n");
+    for (const ident *x = P->first; x; x = x->next)
+        if (is_value_scalar(x))
+            append(f, "      %s _v_%s_%d = %s((global_dsa = %s_%d.arg2, (*(struct desc (*)(void))%s_%d.arg1)()));\n",
+                   runtime_names::by_type(x->flags, "double", "int", "bool"), x->name, P->seqn,
+                   runtime_names::getter(x->flags), x->name, P->seqn, x->name, P->seqn);
+    append(f, "      struct desc r = {0};\n");
+    int type = type_of(proc->flags);
+    if (type)
+        append(f, "      r.u.%s = ", runtime_names::desc_field(type, 0));
+    else
+        append(f, "      ");
+    append(f, "ALG_APART(%s_%d_v)(alg_env", proc->name, proc->block->seqn);
+    for (const ident *x = P->first; x; x = x->next)
+        append(f, is_value_scalar(x) ? ", _v_%s_%d" : ", %s_%d", x->name, P->seqn);
+    append(f, ");\n");
+    append(f, "      r.type = %s;\n", type ? runtime_names::by_type(type, "'r'", "'i'", "'b'") : "0");
+    append(f, "      return r;\n}\n\n");
+    emit_ahead(f);
+}
+
+void entry_callers()
+{
+    for (ident *proc : entry_callers_to_write)
+        if (proc->entry_used || inline_seen)
+            value_entry_caller(proc, find_proc_block(proc));
+}
+
 // The function of a procedure (and its value entry) from the body's tree.
 static void procedure_body(ident *proc, code *entry, const node *body_node)
 {
@@ -443,8 +485,11 @@ static void procedure_body(ident *proc, code *entry, const node *body_node)
     proc->inline_size = lean ? inline_size(body) : 0;
     proc->written = true;
     bool in_line = proc->inline_size > 0;
-    if (has_value_entry(proc))
-        emit_entry(proc, P, copy_code(entry), copy_code(body), true, lean, in_line);
+    if (has_value_entry(proc)) {
+        emit_entry(proc, P, entry, body, true, lean, in_line);
+        entry_callers_to_write.push_back(proc);
+        return;
+    }
     emit_entry(proc, P, entry, body, false, lean && P->first == nullptr, in_line && P->first == nullptr);
 }
 

@@ -110,12 +110,16 @@ static code *heading(ident *id, Heading kind, bool value_entry)
     return c;
 }
 
+bool calls_value_entry(const ident *proc) { return has_value_entry(proc) && !(proc->flags & F_BLTIN); }
+
 code *prototype(ident *id, Heading kind, bool value_entry)
 {
     if (is_pseudo(id))
         return new_code();
+    if (kind == Heading::Declaration && calls_value_entry(id) && !value_entry)
+        return heading(id, kind, false);
     code *c = heading(id, kind, value_entry);
-    if (kind == Heading::Declaration && has_value_entry(id))
+    if (kind == Heading::Declaration && has_value_entry(id) && !calls_value_entry(id))
         catenate(c, heading(id, kind, true));
     return c;
 }

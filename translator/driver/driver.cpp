@@ -15,6 +15,7 @@
 #include "driver/driver.h"
 #include "parse/parse.h"
 #include "scanner/scanner.h"
+#include "sema/sema.h"
 
 namespace driver {
 
@@ -306,6 +307,11 @@ static code *out_code = nullptr;
 
 void emit(code *c) { catenate(out_code, c); }
 
+// Functions written ahead of the translated ones, after the records: there
+// the C text has no #line directive yet, and its lines are the C file's.
+static code *ahead_code = nullptr;
+void emit_ahead(code *c) { catenate(ahead_code, c); }
+
 static void file_head()
 {
     // file names of any length, as the system allows
@@ -351,6 +357,10 @@ int run(int argc, char **argv)
         std::fputs("#if 0 /* start of translator debug output */\n\n", out_stream);
     tree::node *program = parse::program();
     int end_line = scanner::line_num; // the line where the input ends
+    if (err_count == 0) {
+        sema::resolve(program);
+        sema::warn_unassigned(program);
+    }
     if (debug)
         std::fputs("\n#endif /* end of translator debug output */\n\n", out_stream);
     if (err_count > 0)
@@ -361,10 +371,13 @@ int run(int argc, char **argv)
     file_head();
     for (decl::block *b = decl::first_block; b; b = b->next)
         if (b->proc)
-            emit(decl::prototype(b->proc, decl::Heading::Declaration));
+            emit(decl::prototype(b->proc, decl::Heading::Declaration, decl::calls_value_entry(b->proc)));
     emit(decl::forward_declarations());
     decl::number_label_cases();
     emit(decl::dsa_structs());
+    code *head = out_code;
+    out_code = new_code();
+    ahead_code = new_code();
     decl::last_block = nullptr;
     if (decl::program(program)) {
         // the startup function stands for the program as a whole
@@ -377,6 +390,10 @@ int run(int argc, char **argv)
         append(out_code, "      return 0;\n");
         append(out_code, "}\n\n");
     }
+    decl::entry_callers();
+    catenate(head, ahead_code);
+    catenate(head, out_code);
+    out_code = head;
     tree::free_tree(program);
     scanner::line_num = end_line;
     if (err_count > 0)

@@ -49,6 +49,7 @@ enum class W {
     unused_procedure,        // unused-procedure
     unused_label,            // unused-label
     unused_parameter,        // unused-parameter: a value parameter
+    unassigned,              // unassigned: a simple variable that may be read before any assignment
     count
 };
 // -Wname (on) or -Wno-name (off); false for a name that is no warning's
@@ -165,6 +166,9 @@ int run(int argc, char **argv);
 // functions precede the functions that use them); the startup function and
 // the trailer.
 void emit(code *c); // appends c to the output and releases it
+// Appends c to the functions written after the records and before every
+// translated function, where the C text carries no #line directive.
+void emit_ahead(code *c);
 void write_layout(FILE *out, const code *c, int width);
 // With -g, marks in c the place where the translation of Algol line `line'
 // begins; the layout turns it into a #line directive.  The mark is a control

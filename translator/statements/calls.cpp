@@ -213,8 +213,10 @@ static void routine_argument(code *r, const ident *id)
 {
     if (id->flags & F_BYNAME)
         append(r, "dsa_%d->%s_%d", ident_level(id), id->name, id->block->seqn);
-    else
+    else {
         append(r, "make_arg((void *)%s_%d, %s)", id->name, id->block->seqn, environment(id).c_str());
+        const_cast<ident *>(id)->entry_used = true;
+    }
 }
 
 static bool switch_argument(code *r, const ident *id, const ident *formal)
@@ -461,8 +463,10 @@ expr *emit_call(const node *call, Call where)
             append(r, "%s_%d_v(", id->name, s);
         else
             append(r, "%s_%d_v((struct dsa *)%s%s", id->name, s, environment(id).c_str(), n ? ", " : "");
-    } else
+    } else {
         append(r, "(global_dsa = (void *)%s, %s_%d(", environment(id).c_str(), id->name, s);
+        id->entry_used = true;
+    }
     catenate(r, args);
     if (before)
         free_code(before);

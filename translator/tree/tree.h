@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace decl {
+struct ident;
+}
+
 namespace tree {
 
 // The kinds of node.  Each comment says what the node holds besides its
@@ -66,7 +70,9 @@ enum node_kind {
 struct node {
     node_kind kind;
     int op = 0;
-    int line = 0;      // the line of its first token
+    int line = 0;   // the line of its first token
+    int column = 0; // where its first token begins in that line, and ends (bytes from 0)
+    int end_column = 0;
     int at_first = 0;  // the scanner's line at its first token
     int at_middle = 0; // at its operator, at `then', or after the look-ahead past an identifier
     int at_last = 0;   // when it has been read
@@ -78,6 +84,8 @@ struct node {
     int line2 = 0;             // a further line: see the kind
     // An actual parameter: it is alone between its delimiters (`,' or `)').
     bool lone = false;
+    // The record its identifier names, where it names one (see sema::resolve).
+    decl::ident *id = nullptr;
 
     explicit node(node_kind k) : kind(k) {}
 };
