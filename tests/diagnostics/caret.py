@@ -131,19 +131,21 @@ def color():
     write("t.alg", decls.replace("\n", " ") + "begin real z;\n  y := 1; z := 2 + ; end\n")
     status, got = run(["--caret", "--declarations", os.path.join(work, "decls.alg")])
     d = os.path.join(work, "decls.alg")
+    # (the heading's second message follows from its first and is left out;
+    # the operand's `;' ends its statement, and a dummy one follows)
     want = (d + ":2:17: error: formal parameter `y' not specified\n"
-            "    2 | procedure B(y); code;\n"
-            "      |                 ^~~~\n"
-            + d + ":2:17: error: specification part of procedure `B' incomplete\n"
             "    2 | procedure B(y); code;\n"
             "      |                 ^~~~\n"
             "t.alg:2:20: error: invalid use of delimiter `;' as expression operand\n"
             "    2 |   y := 1; z := 2 + ; end\n"
             "      |                    ^\n"
+            "t.alg:2:22: warning: unlabelled dummy statement [-Wdummy-statement]\n"
+            "    2 |   y := 1; z := 2 + ; end\n"
+            "      |                      ^~~\n"
             "t.alg:2:3: error: identifier `y' not declared (see line 2)\n"
             "    2 |   y := 1; z := 2 + ; end\n"
             "      |   ^\n"
-            "t.alg: error: 4 errors detected on the first pass; translation terminated\n")
+            "t.alg: error: 3 errors detected on the first pass; translation terminated\n")
     if status != 1 or got != want:
         fail("declarations: status %d, standard error\n%s\nexpected\n%s" % (status, got, want))
     good = "procedure A(x); real x; code;\n"

@@ -162,7 +162,19 @@ static void resolve_standard_identifiers()
             break;
         }
         if (!found) {
+            // with --caret, most likely a consequence of an earlier error: a
+            // name read only in statements and declarations that were in
+            // error (a name made of two, a lost declaration), or one that a
+            // comment after `end' swallowed with its declaration (a `;'
+            // missing after that `end'), of which the first is reported
+            // where no error came before, with a note
+            int in_comment = caret ? scanner::in_end_comment(id->name) : 0;
+            if (caret && (scanner::used_only_where_lost(id->name) || (in_comment && err_count > 0)))
+                continue;
             error("identifier `%s' not declared (see line %d)", id->name, id->ref_line);
+            if (in_comment)
+                note("`%s' stands in the comment after `end' on line %d: a `;' may be missing after that `end'",
+                     id->name, in_comment);
             undeclared_hint(id);
         }
     }

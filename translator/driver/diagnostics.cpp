@@ -340,7 +340,7 @@ static place place_of(const std::string &text)
     return place_of(At::current);
 }
 
-static std::string format(const char *fmt, va_list ap)
+std::string vformat(const char *fmt, va_list ap)
 {
     va_list copy;
     va_copy(copy, ap);
@@ -373,7 +373,17 @@ static void report_text(Kind kind, const place *p, const std::string &text)
         std::fprintf(out_stream, ">>%s:%d: %s%s\n", in_file.c_str(), scanner::line_num, plain, text.c_str());
 }
 
-static void report(Kind kind, const place *p, const char *fmt, va_list ap) { report_text(kind, p, format(fmt, ap)); }
+static void report(Kind kind, const place *p, const char *fmt, va_list ap) { report_text(kind, p, vformat(fmt, ap)); }
+
+// ---- follow-on messages (--caret) ----
+
+// Whether the last message was left out: then so are its notes.
+static bool dropped = false;
+
+// With --caret, while the program is read: a message that follows the first
+// error of a statement or declaration is a consequence of it (see
+// scanner::recovering).
+static bool follow_on() { return caret && first_pass && scanner::reading && scanner::recovering; }
 
 static void count_error()
 {
@@ -384,32 +394,48 @@ static void count_error()
     }
 }
 
+// An error given: counted, and what follows it in its statement or
+// declaration is taken for its consequences.
+static void given()
+{
+    dropped = false;
+    count_error();
+    if (caret && first_pass && scanner::reading)
+        scanner::recovering = true, scanner::lost_at = last_place;
+}
+
 void error(const char *fmt, ...)
 {
+    if ((dropped = follow_on()))
+        return;
     va_list ap;
     va_start(ap, fmt);
     report(Kind::error, nullptr, fmt, ap);
     va_end(ap);
-    count_error();
+    given();
 }
 
 void error_at(place p, const char *fmt, ...)
 {
+    if ((dropped = follow_on()))
+        return;
     va_list ap;
     va_start(ap, fmt);
     report(Kind::error, &p, fmt, ap);
     va_end(ap);
-    count_error();
+    given();
 }
 
 void error_at(At at, const char *fmt, ...)
 {
+    if ((dropped = follow_on()))
+        return;
     place p = place_of(at);
     va_list ap;
     va_start(ap, fmt);
     report(Kind::error, &p, fmt, ap);
     va_end(ap);
-    count_error();
+    given();
 }
 
 // ---- the warnings by name ----
@@ -441,7 +467,7 @@ bool warning_on(W w)
 // The text of a warning: with --caret, its name after it, as gcc shows it
 static std::string named(W w, const char *fmt, va_list ap)
 {
-    std::string text = format(fmt, ap);
+    std::string text = vformat(fmt, ap);
     if (caret)
         text += std::string(" [-W") + warning_names[(int)w] + "]";
     return text;
@@ -450,6 +476,8 @@ static std::string named(W w, const char *fmt, va_list ap)
 void warning(W w, const char *fmt, ...)
 {
     if (!first_pass || !warning_on(w))
+        return;
+    if ((dropped = follow_on()))
         return;
     va_list ap;
     va_start(ap, fmt);
@@ -462,6 +490,8 @@ void warning_at(W w, place p, const char *fmt, ...)
 {
     if (!first_pass || !warning_on(w))
         return;
+    if ((dropped = follow_on()))
+        return;
     va_list ap;
     va_start(ap, fmt);
     std::string text = named(w, fmt, ap);
@@ -473,11 +503,11 @@ bool in_declarations(place p) { return p.line == 1 && p.begin < (int)declaration
 
 void note(const char *fmt, ...)
 {
-    if (!caret || last_place.line < 1)
+    if (!caret || dropped || last_place.line < 1)
         return;
     va_list ap;
     va_start(ap, fmt);
-    std::string text = format(fmt, ap);
+    std::string text = vformat(fmt, ap);
     va_end(ap);
     shown s = show(last_place);
     std::string locus = s.file + ":" + std::to_string(s.line) + ":";

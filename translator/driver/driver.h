@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdarg>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,8 @@ extern int first_pass, second_pass;
 // Where a procedure is declared, for messages: "line N", or, for one of the
 // environment's declarations at the head of line 1, "line N of `FILE'".
 std::string declaration_place(int line, int column);
+// The text of a message: fmt with its arguments.
+std::string vformat(const char *fmt, va_list ap);
 void error(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // The warnings, each with its name for -Wname and -Wno-name (and shown
 // with --caret); the unused ones are given by default only with --caret.

@@ -25,21 +25,71 @@ void skip_to_semicolon()
         get_token();
 }
 
+static bool is_specifier();
+
+// The current token is `begin' and what follows it may begin a statement
+// or declaration.
+static bool body_follows()
+{
+    if (!t_delim(S_BEGIN))
+        return false;
+    look_ahead();
+    const struct token &n = token[2];
+    return n.code == T_IDENT || (n.code == T_DELIM && (n.delim == S_BEGIN || n.delim == S_IF || n.delim == S_FOR ||
+                                                       n.delim == S_GOTO || n.delim == S_REAL || n.delim == S_INTEGER ||
+                                                       n.delim == S_BOOLEAN || n.delim == S_ARRAY || n.delim == S_OWN ||
+                                                       n.delim == S_SWITCH || n.delim == S_PROCEDURE));
+}
+
+// With --caret, after an error in a declaration: the parser resumes at the
+// current token, where a `;' is most likely missing before it: a
+// declaration, a new line that begins a statement, and in a heading its
+// value part, a specification, `code' or the `begin' of the body.
+static bool resumes(bool heading)
+{
+    if (!caret)
+        return false;
+    if (starts_anew() || declaration_follows() || (on_new_line() && t_delim(S_BEGIN)))
+        return true;
+    return heading && (body_follows() || begins_line() ||
+                       (on_new_line() && (t_delim(S_VALUE) || t_delim(S_CODE) || is_specifier())));
+}
+
+// After an error in a declaration: up to its `;', and with --caret not past
+// an `end' or a place where the parser resumes.
+static void skip_declaration(bool heading = false)
+{
+    while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF) && !(caret && (t_delim(S_END) || resumes(heading))))
+        get_token();
+}
+
 // The `;' that ends a declaration or a heading: anything else is reported
-// with the message and skipped up to the next `;'.
-static void end_declaration(const char *message)
+// with the message and skipped (skip_declaration).
+static void end_declaration(const char *message, bool heading = false)
 {
     if (!t_delim(S_SEMICOLON)) {
         error("%s", message);
-        skip_to_semicolon();
+        skip_declaration(heading);
     }
 }
 
-// The same, and the `;' is taken.
+// The same in a heading, and the `;' is taken.
 static void take_semicolon(const char *message)
 {
-    end_declaration(message);
+    end_declaration(message, true);
     take(S_SEMICOLON);
+}
+
+// With --caret: a name being declared that runs over a line end into what
+// may not follow it (integer i <newline> x := 1) ends at the line end, where
+// a `;' is most likely missing.
+static void cut_joined_name(int follow, int follow2)
+{
+    if (!caret || token[1].end_line == token[1].line)
+        return;
+    look_ahead();
+    if (!next_delim(follow) && !next_delim(follow2))
+        cut_at_line_end();
 }
 
 // The identifier being declared, as a node.
@@ -47,8 +97,42 @@ static node *declared_name()
 {
     node *n = new_node(tree::N_NAME);
     n->line = t_line();
+    n->column = token_place(1).begin, n->end_column = token_place(1).end;
     n->image = t_image();
     return n;
+}
+
+// A simple variable of a type declaration.
+static void declare_variable(node *r, int flags)
+{
+    look_up(t_image(), Declare::Definition, t_line())->flags = flags;
+    r->names.push_back(declared_name());
+}
+
+// With --caret, the rest of a type or array declaration after an error, up
+// to its end or a place where the parser resumes: the names in it that
+// stand as in a list (before `,' or `;', or `[' of an array) are declared
+// all the same.  `depth' tells whether the error came inside a bound pair
+// list; names inside one are none.
+static void declare_rest(node *r, int flags, int depth = 0)
+{
+    bool array = flags & decl::F_ARRAY;
+    while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF) && !t_delim(S_END) && !(depth == 0 && resumes(false))) {
+        if (t_delim(S_BEGSUB))
+            depth++;
+        else if (t_delim(S_ENDSUB))
+            depth = depth > 0 ? depth - 1 : 0;
+        else if (t_code() == T_IDENT && depth == 0) {
+            look_ahead();
+            if (next_delim(S_COMMA) || next_delim(S_SEMICOLON) || (array && next_delim(S_BEGSUB))) {
+                if (array)
+                    look_up(t_image(), Declare::Definition, t_line())->flags = flags;
+                else
+                    declare_variable(r, flags);
+            }
+        }
+        get_token();
+    }
 }
 
 // type declaration: [own] type identifier { , identifier }
@@ -59,14 +143,20 @@ static node *type_declaration(int flags)
     for (;;) {
         if (t_code() != T_IDENT) {
             error("missing simple variable identifier");
+            if (caret)
+                declare_rest(r, flags);
             end_declaration("missing semicolon after type declaration");
             break;
         }
-        look_up(t_image(), Declare::Definition, t_line())->flags = flags;
-        r->names.push_back(declared_name());
+        cut_joined_name(S_COMMA, S_SEMICOLON);
+        declare_variable(r, flags);
         get_token();
         if (take(S_COMMA))
             continue;
+        if (caret && !t_delim(S_SEMICOLON) && !resumes(false)) {
+            error("missing semicolon after type declaration");
+            declare_rest(r, flags);
+        }
         end_declaration("missing semicolon after type declaration");
         break;
     }
@@ -98,13 +188,14 @@ static node *bound(bool own)
 }
 
 // The identifiers of an array segment, up to its `['; false after an error,
-// which skips to the next `;'.
+// which skips to the next `;' (with --caret, the caller reads the rest).
 static bool array_identifiers(node *seg, std::vector<ident *> &ids, int flags)
 {
     for (;;) {
         if (t_code() != T_IDENT) {
             error("missing array identifier");
-            skip_to_semicolon();
+            if (!caret)
+                skip_declaration();
             return false;
         }
         if (ids.size() == 100) {
@@ -114,6 +205,7 @@ static bool array_identifiers(node *seg, std::vector<ident *> &ids, int flags)
                 tree::free_tree(n);
             seg->names.clear();
         }
+        cut_joined_name(S_COMMA, S_BEGSUB);
         ident *id = look_up(t_image(), Declare::Definition, t_line());
         id->flags = flags;
         ids.push_back(id);
@@ -126,14 +218,16 @@ static bool array_identifiers(node *seg, std::vector<ident *> &ids, int flags)
         if (t_delim(S_BEGSUB))
             return true;
         error("missing left parenthesis after array segment");
-        skip_to_semicolon();
+        if (!caret)
+            skip_declaration();
         return false;
     }
 }
 
 // bound pair list: bound pair { , bound pair }, up to and including `]'
 // bound pair: arithmetic expression : arithmetic expression
-// Counts the pairs into dim; false after an error, which skips to the next `;'.
+// Counts the pairs into dim; false after an error, which skips to the next
+// `;' (with --caret, the caller reads the rest).
 static bool bound_pair_list(node *seg, bool own, int *dim)
 {
     for (;;) {
@@ -144,7 +238,8 @@ static bool bound_pair_list(node *seg, bool own, int *dim)
             ++*dim;
         seg->list.push_back(bound(own));
         if (!take(S_COLON, "missing colon between bound expressions")) {
-            skip_to_semicolon();
+            if (!caret)
+                skip_declaration();
             return false;
         }
         seg->list.push_back(bound(own));
@@ -152,13 +247,15 @@ static bool bound_pair_list(node *seg, bool own, int *dim)
             continue;
         if (take(S_ENDSUB, "missing right parenthesis after bound list"))
             return true;
-        skip_to_semicolon();
+        if (!caret)
+            skip_declaration();
         return false;
     }
 }
 
 // array segment: identifier { , identifier } [ bound pair list ]
-static bool array_segment(node *r, int flags)
+// After an error, `inside' tells whether it came in the bound pair list.
+static bool array_segment(node *r, int flags, bool *inside)
 {
     node *seg = new_node(tree::N_SEGMENT);
     seg->op = flags;
@@ -168,8 +265,10 @@ static bool array_segment(node *r, int flags)
         return false;
     get_token();
     int dim = 0;
+    *inside = true;
     if (!bound_pair_list(seg, flags & decl::F_OWN, &dim))
         return false;
+    *inside = false;
     for (ident *id : ids)
         id->dim = dim;
     return true;
@@ -180,12 +279,14 @@ static node *array_declaration(int flags)
 {
     node *r = new_node(tree::N_ARRAY_DECL);
     r->op = flags;
-    bool ok;
+    bool ok, inside = false;
     do
-        ok = array_segment(r, flags);
+        ok = array_segment(r, flags, &inside);
     while (ok && take(S_COMMA));
     if (ok)
         end_declaration("missing semicolon after array declaration");
+    else if (caret)
+        declare_rest(r, flags, inside);
     return r;
 }
 
@@ -197,14 +298,14 @@ static node *switch_declaration()
     r->line = t_line();
     if (t_code() != T_IDENT) {
         error("missing switch identifier");
-        skip_to_semicolon();
+        skip_declaration();
         return r;
     }
     look_up(t_image(), Declare::Definition, t_line())->flags = decl::F_SWITCH;
     r->image = t_image();
     get_token();
     if (!take(S_ASSIGN, "missing `:=' after switch identifier")) {
-        skip_to_semicolon();
+        skip_declaration();
         return r;
     }
     for (;;) {
@@ -267,6 +368,7 @@ template <class F> static void parameter_list(F record, const char *missing_semi
             error("missing formal parameter identifier");
             break;
         }
+        cut_joined_name(S_COMMA, S_SEMICOLON);
         ident *p = look_up(t_image(), Declare::Reference, t_line());
         if (p->flags == 0)
             error("identifier `%s' missing from formal parameter list", p->name);
@@ -338,6 +440,21 @@ static int formal_parameter_part(const ident *proc)
     return count;
 }
 
+// The current token is a formal parameter of the procedure being declared,
+// and `,' or `;' follows it.
+static bool parameter_list_follows()
+{
+    if (t_code() != T_IDENT)
+        return false;
+    look_ahead();
+    if (!next_delim(S_COMMA) && !next_delim(S_SEMICOLON))
+        return false;
+    for (ident *p = decl::current->first; p; p = p->next)
+        if ((p->flags & decl::F_FORMAL) && std::string(p->name) == t_image())
+            return true;
+    return false;
+}
+
 // [ value part ] { specification }: every parameter must be specified.
 static void value_and_specification_part(const ident *proc)
 {
@@ -358,6 +475,13 @@ static void value_and_specification_part(const ident *proc)
         }
     if (incomplete)
         error("specification part of procedure `%s' incomplete", proc->name);
+    // with --caret, parameters listed where the body should begin are most
+    // likely a value part without `value': read as one, after the error
+    if (caret && incomplete && parameter_list_follows()) {
+        parameter_list([](ident *p) { p->flags |= decl::F_BYVAL; }, "missing semicolon after value part");
+        while (is_specifier())
+            specification();
+    }
 }
 
 // The body of a procedure or of the program, a block of its own inside the
@@ -426,6 +550,8 @@ static node *procedure_declaration(int flags)
     }
     r->line2 = t_line();
     r->a = procedure_body(Body::Statement);
+    if (!t_delim(S_SEMICOLON))
+        bracket_consequence();
     end_declaration("missing semicolon after procedure declaration");
     return r;
 }
@@ -489,6 +615,17 @@ node *declaration()
 
 // ---- the program ----
 
+// An error in the structure of the input as a whole.  With --caret, after
+// any other error it is taken for a consequence of that one (brackets that
+// no longer match): the parser takes up no statement or declaration at the
+// outermost level after an error.
+static void structure_error(const char *message)
+{
+    if (caret && err_count > 0)
+        recovering = true;
+    error("%s", message);
+}
+
 // program: { precompiled procedure ; } [ program ] ...
 // The first pass ends here: names declared nowhere are looked up among the
 // standard identifiers, and, where no error was found, names never used
@@ -508,9 +645,18 @@ node *program()
             look_ahead();
             labelled = next_delim(S_COLON);
         }
+        // with --caret a declaration here is read after the error, so that
+        // its names are declared
+        if (caret && declaration_follows() && !t_delim(S_PROCEDURE) && !next_delim(S_PROCEDURE)) {
+            structure_error("invalid start of program or precompiled procedure");
+            tree::free_tree(declaration());
+            if (t_delim(S_SEMICOLON))
+                get_token();
+            continue;
+        }
         if (t_delim(S_BEGIN) || labelled) {
             if (seen)
-                error("only one program allowed");
+                structure_error("only one program allowed");
             seen = true;
             d = procedure_declaration(decl::F_PROC);
         } else if (t_delim(S_PROCEDURE)) {
@@ -523,9 +669,9 @@ node *program()
                 get_token();
                 d = procedure_declaration(decl::F_PROC | type);
             } else
-                error("invalid start of program or precompiled procedure");
+                structure_error("invalid start of program or precompiled procedure");
         } else
-            error("invalid start of program or precompiled procedure");
+            structure_error("invalid start of program or precompiled procedure");
         if (d) {
             r->list.push_back(d);
             if (t_delim(S_SEMICOLON)) {
@@ -534,12 +680,20 @@ node *program()
             }
             if (t_delim(S_EOF))
                 break;
-            error("equal number of 'begin' and 'end' brackets found");
+            structure_error("equal number of 'begin' and 'end' brackets found");
         }
-        skip_to_semicolon();
+        // with --caret up to what may begin a program (where none was
+        // read), a precompiled procedure or a declaration
+        if (caret)
+            while (!t_delim(S_SEMICOLON) && !t_delim(S_EOF) && !(t_delim(S_BEGIN) && !seen) && !t_delim(S_PROCEDURE) &&
+                   !declaration_follows())
+                get_token();
+        else
+            skip_to_semicolon();
         if (t_delim(S_SEMICOLON))
             get_token();
     }
+    finish_reading();
     decl::end_of_symbols();
     decl::close_block();
     ensure(decl::current == NULL);

@@ -18,7 +18,9 @@ using tree::node;
 static node *begin_node(tree::node_kind kind)
 {
     node *n = new_node(kind);
+    driver::place p = token_place(1);
     n->line = t_line();
+    n->column = p.begin, n->end_column = p.end;
     n->at_first = line_num;
     return n;
 }
@@ -36,6 +38,7 @@ static node *operator_node(tree::node_kind kind, node *a)
     node *n = new_node(kind);
     n->op = token[1].delim;
     n->line = a->line;
+    n->column = a->column, n->end_column = a->end_column;
     n->at_first = a->at_first;
     n->at_middle = line_num;
     n->a = a;
@@ -239,6 +242,7 @@ node *procedure_call()
 // what follows it
 static node *variable()
 {
+    cut_before_label();
     int at_name = line_num;
     decl::ident *id = use_name();
     look_ahead();
@@ -298,7 +302,10 @@ static node *primary()
         }
         error("invalid use of delimiter `%s' as expression operand", t_image());
         r = begin_node(tree::N_BAD);
-        get_token();
+        // with --caret the delimiter is left to what it may end or go on
+        // with (an operand missing before `;', `)', `then', ...)
+        if (!caret)
+            get_token();
         return end_node(r);
     case T_IDENT:
         return variable();

@@ -36,6 +36,7 @@ static void left_parts(node *assignment)
         }
         node *d = new_node(tree::N_DEST_NAME);
         d->line = t_line();
+        d->column = token_place(1).begin, d->end_column = token_place(1).end;
         d->at_first = line_num;
         d->image = t_image();
         decl::look_up(t_image(), decl::Declare::Reference, t_line());
@@ -66,10 +67,12 @@ node *go_to()
     r->at_first = line_num;
     get_token();
     if (t_code() == T_IDENT) {
+        cut_before_label();
         look_ahead();
         if (next_delim(S_SEMICOLON) || next_delim(S_ELSE) || next_delim(S_END)) {
             node *label = new_node(tree::N_NAME);
             label->line = t_line();
+            label->column = token_place(1).begin, label->end_column = token_place(1).end;
             label->at_first = label->at_middle = line_num;
             label->image = t_image();
             decl::look_up(t_image(), decl::Declare::Reference, t_line());
@@ -95,17 +98,43 @@ static node *bad_statement()
 
 static bool ends_statement() { return t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END) || t_delim(S_EOF); }
 
+// Whether the previous token is one after which a statement begins.
+static bool after_separator()
+{
+    const struct token &t = token[0];
+    return t.code == T_DELIM &&
+           (t.delim == S_SEMICOLON || t.delim == S_BEGIN || t.delim == S_THEN || t.delim == S_ELSE || t.delim == S_DO);
+}
+
+// After an error, up to the end of the statement; with --caret not past a
+// declaration or a `begin', which no statement holds inside it (the parser
+// takes them up after the error).
 static void skip_statement()
 {
-    while (!ends_statement())
+    while (!ends_statement() && !(caret && (t_delim(S_BEGIN) || declaration_follows())))
         get_token();
 }
+
+// With --caret, a declaration among the statements of a block or compound
+// statement is read as one, so that its names are declared.  It is
+// reported where no error came before it in the block or compound
+// statement; after an error it is most likely a consequence (a broken
+// heading, a lost `begin'), and is read as one.
+static int errors_before = 0; // err_count where the block or compound statement began
+
+// With --caret: a `begin' taken up after an error may be one that the
+// error misplaced, so the first statement or declaration after it does not
+// resync.
+static bool lost_begin = false;
 
 static node *statement();
 
 node *labelled_statement(Body body)
 {
     node *r = new_node(tree::N_LABELLED);
+    if (after_separator() && body == Body::Statement && !lost_begin)
+        resync();
+    lost_begin = false;
     if (t_delim(S_SEMICOLON) || t_delim(S_ELSE) || t_delim(S_END))
         warning(W::dummy_statement, "unlabelled dummy statement");
     for (;;) {
@@ -119,6 +148,7 @@ node *labelled_statement(Body body)
             id->flags = decl::F_LABEL;
             node *label = new_node(tree::N_NAME);
             label->line = t_line();
+            label->column = token_place(1).begin, label->end_column = token_place(1).end;
             label->image = t_image();
             r->list.push_back(label);
         } else
@@ -127,8 +157,12 @@ node *labelled_statement(Body body)
         get_token();
     }
     r->line = t_line();
-    if (body == Body::Program && !t_delim(S_BEGIN))
+    if (body == Body::Program && !t_delim(S_BEGIN)) {
+        // with --caret after an error, most likely a consequence of it
+        if (caret && err_count > 0)
+            recovering = true;
         error("missing bracket 'begin'");
+    }
     r->a = statement();
     return r;
 }
@@ -280,9 +314,18 @@ static node *statement()
             r->line = t_line();
             break;
         case S_EOF:
+            bracket_consequence();
             error("unexpected eof");
             return bad_statement();
         default:
+            if (caret && declaration_follows()) {
+                if (err_count == errors_before)
+                    error("declarator `%s' in invalid position", t_image());
+                else if (!recovering)
+                    recovering = true, lost_at = token_place(1);
+                tree::free_tree(declaration());
+                return bad_statement();
+            }
             if (is_declarator())
                 error("declarator `%s' in invalid position", t_image());
             else
@@ -305,7 +348,10 @@ static node *statement()
     }
     if (!ends_statement()) {
         error("missing semicolon, `else', or `end' after statement");
-        skip_statement();
+        // with --caret a new line that begins a statement or declaration
+        // is taken for one (the block resumes there)
+        if (!(caret && starts_anew()))
+            skip_statement();
     }
     return r;
 }
@@ -316,16 +362,26 @@ node *block_or_compound()
 {
     ensure(t_delim(S_BEGIN));
     get_token();
+    int outer_errors = errors_before;
+    errors_before = err_count;
+    lost_begin = recovering;
     bool is_block = is_declarator();
     node *r = new_node(is_block ? tree::N_BLOCK : tree::N_COMPOUND);
     r->line = t_line();
     if (is_block) {
         decl::open_block(nullptr, t_line());
         while (is_declarator()) {
+            if (!lost_begin)
+                resync();
+            lost_begin = false;
             r->list.push_back(declaration());
-            ensure(t_delim(S_SEMICOLON) || t_delim(S_EOF));
+            // with --caret a declaration may end where the next line begins
+            // a new one or a statement
+            ensure(t_delim(S_SEMICOLON) || t_delim(S_EOF) || caret);
             if (t_delim(S_SEMICOLON))
                 get_token();
+            else if (on_new_line() && !t_delim(S_END))
+                resync();
         }
         r->op = (int)r->list.size();
     }
@@ -338,16 +394,29 @@ node *block_or_compound()
         if (t_delim(S_END))
             break;
         if (t_delim(S_ELSE)) {
+            // after an error, most likely the `end' before it lost its `begin'
+            if (caret && err_count > 0 && token[0].code == T_DELIM && token[0].delim == S_END)
+                recovering = true;
+            bool lost = recovering;
             error("invalid use of delimiter `else' outside if statement");
             get_token();
+            // after an error, what follows belongs to the lost statement
+            if (lost)
+                skip_statement();
             continue;
         }
         if (t_delim(S_EOF)) {
+            bracket_consequence();
             error("missing `end' bracket");
             break;
         }
-        ensure(false, "2 + 2 == 5");
+        // with --caret a statement may end where the next line begins a new
+        // one, or before a declarator or `begin' after an error
+        ensure(caret, "2 + 2 == 5");
+        if (on_new_line())
+            resync();
     }
+    errors_before = outer_errors;
     if (is_block)
         decl::close_block();
     if (t_delim(S_END))

@@ -1,6 +1,7 @@
 // Source lines and basic symbols: the input is read one line at a time,
 // stray control characters are replaced, and the next basic symbol is
 // recognised at the next significant character.
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@ int line_num = 0;
 int sym = S_EOF, sym_char = '?';
 int sym_line = 0, sym_pos = 0;
 int prev_end_line = 0, prev_end_pos = 0;
+bool after_invalid = false;
 
 // The input.  A regular file is read twice from the stream; anything that
 // cannot be rewound (a pipe, a terminal) is read whole into memory first, so
@@ -34,6 +36,9 @@ static long in_size = 0, in_pos = 0;
 // source lines of messages, and the length of the last line read.
 static std::vector<long> line_starts;
 static int last_length = 0;
+// The last line read so far: a line read again after rescan_from gives
+// its messages no second time.
+static int furthest_line = 0;
 
 [[noreturn]] static void read_error()
 {
@@ -129,7 +134,9 @@ int fetch_line()
             }
             line_num++;
             last_length = n;
-            warning_at(W::missing_newline, place{line_num, n, n + 1}, "missing final newline");
+            if (line_num > furthest_line)
+                scan_warning(W::missing_newline, place{line_num, n, n + 1}, "missing final newline");
+            furthest_line = std::max(furthest_line, line_num);
             line_buf[n] = '\0';
             return 0;
         }
@@ -144,11 +151,13 @@ int fetch_line()
             line_buf[n] = '\0';
             line_num++;
             last_length = n;
+            furthest_line = std::max(furthest_line, line_num);
             return 0;
         }
         if ((c < 0x20 && !is_white(c)) || c == 0x7F) {
             line_num++;
-            error_at(place{line_num, n, n + 1}, "invalid control character 0x%02X", c);
+            if (line_num > furthest_line)
+                scan_error(place{line_num, n, n + 1}, "invalid control character 0x%02X", c);
             line_num--;
             c = ' ';
         }
@@ -166,6 +175,24 @@ place here()
         return {line_num, last_length, last_length + 1};
     return {line_num, pos, pos + 1};
 }
+
+// How far the scan had come before it last started again: the scanner's
+// messages before that place have been given once.
+static int mark_line = 0, mark_pos = 0;
+
+void rescan_from(int n)
+{
+    ensure(in_text && n >= 1 && (size_t)n <= line_starts.size());
+    if (line_num > mark_line || (line_num == mark_line && pos > mark_pos))
+        mark_line = line_num, mark_pos = pos;
+    in_pos = line_starts[n - 1];
+    line_num = n - 1;
+    line_buf[0] = '\0';
+    pos = 0;
+    read_symbol();
+}
+
+bool read_before(place p) { return reading && (p.line < mark_line || (p.line == mark_line && p.begin < mark_pos)); }
 
 bool source_line(int n, std::string &text)
 {
@@ -229,6 +256,7 @@ static int match_word()
 void read_symbol()
 {
     prev_end_line = line_num, prev_end_pos = pos;
+    after_invalid = false;
     for (;;) {
         int c = skip_blanks();
         sym_line = line_num, sym_pos = c == eof_mark ? last_length : pos;
@@ -337,7 +365,8 @@ void read_symbol()
             sym = one, pos += 1;
             return;
         }
-        error_at(here(), "invalid character `%c'", c);
+        scan_error(here(), "invalid character `%c'", c);
+        after_invalid = true;
         pos++;
     }
 }

@@ -32,6 +32,9 @@ extern int sym, sym_char;
 // where the symbol read before it ends: the end of the token just scanned.
 extern int sym_line, sym_pos;
 extern int prev_end_line, prev_end_pos;
+// An invalid character stood just before the symbol sym: with --caret the
+// symbol continues no token (i $ 3 is not the identifier i3).
+extern bool after_invalid;
 
 void set_input(FILE *in); // the input stream of the run
 void close_input();
@@ -90,5 +93,65 @@ bool take(int s, const char *message = nullptr);
 
 // The standard spelling of a delimiter (its token image).
 const char *delim_image(int s);
+
+// ---- recovery after an error (--caret) ----
+// While the program is read (`reading', from init_scanner until the parser
+// is done), the first error of a statement or declaration sets
+// `recovering' and notes its place: what follows is taken for a
+// consequence of that error, and the diagnostics neither show nor count it,
+// until the parser takes up a new statement or declaration (resync).  The
+// scanner's errors count too.  Without --caret nothing sets them.
+extern bool reading;
+extern bool recovering;
+extern driver::place lost_at;
+// The parser begins a statement or declaration at the current token: the
+// error is left behind where it lies before that token and the token may
+// begin one (an identifier, a label, a declarator, begin, if, for, go to,
+// or the `;' or `end' after a dummy statement).
+void resync();
+// The parser has read the whole program: recovery ends.
+void finish_reading();
+// With --caret, after an error: a message at `end' or at the end of the
+// input is most likely about brackets that no longer match because of it,
+// and is taken for a consequence.
+void bracket_consequence();
+// The name was read only in statements and declarations that were in
+// error (with --caret): that it is not declared is most likely a
+// consequence of those errors.
+bool used_only_where_lost(const std::string &name);
+// With --caret: the line of the `end' whose comment, which held delimiters
+// and ran over a line end, holds the name; 0 for none.
+int in_end_comment(const std::string &name);
+// The current token stands on a later line than the end of the token
+// before it.
+inline bool on_new_line() { return token[1].line > token[0].end_line; }
+// After an error: the current token begins a new line after a token that
+// may end a statement or declaration, and begins one itself: where the
+// parser most likely finds its footing again, a `;' missing before it.
+bool starts_anew();
+// The current token is a declarator followed by what a declaration holds
+// after it (a name; a type, array or procedure as the declarator allows).
+bool declaration_follows();
+// The current token begins a new line and a statement or declaration.
+bool begins_line();
+// With --caret: the current token, an identifier that runs over a line end
+// (Algol ignores line ends inside identifiers), is cut at the end of its
+// first line, and the scan starts again on the next line.  False, and
+// nothing done, for any other token or without --caret.
+bool cut_at_line_end();
+// The same where a `:' follows the identifier (go to l <newline> m: ...):
+// a label after a missing `;'.
+bool cut_before_label();
+// With --caret: restarts the scan at the beginning of line n (the whole
+// input is kept).  The scanner's messages are not given again: a message
+// at a place read before that (read_before) has been given already.
+void rescan_from(int n);
+bool read_before(driver::place p);
+// The scanner's messages.  The scanner reads ahead of the parser, so with
+// --caret a message given while recovering waits: it is given when the
+// parser resyncs at a token before its place, and dropped when the parser
+// resyncs past it.
+void scan_error(driver::place p, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void scan_warning(driver::W w, driver::place p, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 
 } // namespace scanner

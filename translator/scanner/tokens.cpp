@@ -1,6 +1,11 @@
 // Tokens, comments, the three-token window and parameter delimiters.
+#include <cstdarg>
 #include <cstring>
 #include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "driver/driver.h"
 #include "scanner/scanner.h"
@@ -11,6 +16,27 @@ using namespace driver;
 
 struct token token[3];
 int image_cap = 100;
+bool reading = false;
+bool recovering = false;
+place lost_at;
+
+// The scanner's messages that wait for the parser to resync.
+struct waiting {
+    bool is_error;
+    W w;
+    place p;
+    std::string text;
+};
+static std::vector<waiting> held;
+
+// The identifiers taken since the parser last began a statement or
+// declaration, and those taken in statements and declarations that were in
+// error or not.
+static std::vector<std::string> region;
+static std::set<std::string> used_lost, used_well;
+// The names in comments after `end' that most likely swallowed what
+// followed a missing `;', with the line of the `end'.
+static std::map<std::string, int> swallowed;
 
 static const char *const listing_words[] = {"???", "ident", "int", "real", "false", "true", "string", "delim"};
 static_assert(std::size(listing_words) == T_DELIM + 1);
@@ -53,9 +79,13 @@ static void copy_token(int to, int from)
     std::memcpy(token[to].image, token[from].image, token[from].len + 1);
 }
 
+// Whether sym may continue token k: with --caret not after an invalid
+// character.
+static bool continues(int k) { return !(caret && after_invalid && token[k].len > 0); }
+
 static void add_digits(int k)
 {
-    while (sym == S_DIGIT) {
+    while (sym == S_DIGIT && continues(k)) {
         add_char(k, sym_char);
         read_symbol();
     }
@@ -90,30 +120,31 @@ static void scan_string(int k)
     for (;;) {
         int c = (unsigned char)line_buf[pos];
         if (c == eof_mark) {
-            error_at(here(), "unexpected eof within string");
+            scan_error(here(), "unexpected eof within string");
             break;
         }
         if (c == '\0' || c == '"') {
             if (c == '\0')
-                error_at(here(), "string incomplete");
+                scan_error(here(), "string incomplete");
             else
                 pos++;
             prev_end_line = line_num, prev_end_pos = pos;
-            if (skip_blanks() == '"') {
+            // with --caret an open string ends at its line
+            if (!(caret && c == '\0') && skip_blanks() == '"') {
                 pos++;
                 continue;
             }
             break;
         }
         if (c == '\t' || c == '\v' || c == '\f' || c == '\r') {
-            error_at(here(), "invalid use of control character 0x%02X within string", c);
+            scan_error(here(), "invalid use of control character 0x%02X within string", c);
             pos++;
             continue;
         }
         if (c == '\\') {
             int next = (unsigned char)line_buf[pos + 1];
             if (next == '\0' || next == eof_mark) {
-                error_at(here(), "invalid use of backslash within string");
+                scan_error(here(), "invalid use of backslash within string");
                 pos++;
                 continue;
             }
@@ -139,17 +170,34 @@ static void skip_end_comment(const struct token &prev)
         sym == S_END)
         return;
     bool warned = false;
-    place start{sym_line, sym_pos, sym_pos + 1};
+    place start{sym_line, sym_pos, sym_pos + 1}, first_delimiter;
+    std::string word;
+    std::vector<std::string> words;
     while (sym != S_SEMICOLON && sym != S_ELSE && sym != S_END && sym != S_EOF) {
         if (!warned && !is_comment_word(sym)) {
-            warning_at(W::comment, place{sym_line, sym_pos, sym_pos + 1},
-                       "comment sequence following `end' contains delimiter(s)");
+            first_delimiter = {sym_line, sym_pos, sym_pos + 1};
+            scan_warning(W::comment, first_delimiter, "comment sequence following `end' contains delimiter(s)");
             warned = true;
         }
+        if (caret && (sym == S_LETTER || (sym == S_DIGIT && !word.empty())))
+            word += (char)sym_char;
+        else if (!word.empty())
+            words.push_back(word), word.clear();
         read_symbol();
     }
+    if (!word.empty())
+        words.push_back(word);
     if (sym == S_EOF)
-        warning_at(W::comment, start, "comment sequence following `end' terminated by eof");
+        scan_warning(W::comment, start, "comment sequence following `end' terminated by eof");
+    // with --caret, a comment with delimiters that runs over a line end most
+    // likely follows a missing `;': the note says so, and the names in it
+    // are taken for names it swallowed (see in_end_comment)
+    if (caret && reading && warned && prev_end_line > prev.end_line) {
+        if (!recovering && warning_on(W::comment) && !read_before(first_delimiter))
+            note("the comment runs from the `end' on line %d: a `;' may be missing after that `end'", prev.line);
+        for (const std::string &w : words)
+            swallowed.emplace(w, prev.line);
+    }
 }
 
 // Comments introduced by `comment' run up to the next `;'.
@@ -163,14 +211,14 @@ static void skip_comments(const struct token &prev)
         place start{sym_line, sym_pos, sym_pos + 7};
         if (after_eof) {
             if (!warned_start)
-                warning_at(W::comment, start, "no symbols preceding delimiter `comment'");
+                scan_warning(W::comment, start, "no symbols preceding delimiter `comment'");
             warned_start = true;
         } else if (!allowed)
-            error_at(start, "delimiter `comment' in invalid position");
+            scan_error(start, "delimiter `comment' in invalid position");
         for (;;) {
             int c = skip_blanks();
             if (c == eof_mark) {
-                error_at(start, "comment sequence following `comment' terminated by eof");
+                scan_error(start, "comment sequence following `comment' terminated by eof");
                 break;
             }
             pos++;
@@ -186,12 +234,12 @@ static void scan_identifier(int k)
 {
     struct token &t = token[k];
     t.code = T_IDENT;
-    while (sym == S_LETTER || sym == S_DIGIT) {
+    while ((sym == S_LETTER || sym == S_DIGIT) && continues(k)) {
         add_char(k, sym_char);
         read_symbol();
     }
     if (cut_image(k))
-        error_at(scanning_place(k), "identifier `%s...' too long", t.image);
+        scan_error(scanning_place(k), "identifier `%s...' too long", t.image);
 }
 
 // unsigned number: integer [ . digits ] [ # [+|-] digits ] | . digits [...] | # [+|-] digits
@@ -208,8 +256,8 @@ static bool scan_number(int k)
             add_char(k, '.');
             read_symbol();
             if (sym != S_DIGIT)
-                error_at(place{prev_end_line, prev_end_pos, prev_end_pos + 1}, "real constant `%s' incomplete",
-                         t.image);
+                scan_error(place{prev_end_line, prev_end_pos, prev_end_pos + 1}, "real constant `%s' incomplete",
+                           t.image);
             add_digits(k);
         }
     } else if (sym == S_POINT) {
@@ -217,7 +265,7 @@ static bool scan_number(int k)
         add_char(k, '.');
         read_symbol();
         if (sym != S_DIGIT) {
-            error_at(scanning_place(k), "invalid use of period");
+            scan_error(scanning_place(k), "invalid use of period");
             return false;
         }
         add_digits(k);
@@ -228,7 +276,7 @@ static bool scan_number(int k)
         add_char(k, '#');
         read_symbol();
         if (first && sym != S_DIGIT && sym != S_PLUS && sym != S_MINUS) {
-            error_at(scanning_place(k), "invalid use of subscripted ten");
+            scan_error(scanning_place(k), "invalid use of subscripted ten");
             return false;
         }
         if (sym == S_PLUS || sym == S_MINUS) {
@@ -236,11 +284,11 @@ static bool scan_number(int k)
             read_symbol();
         }
         if (sym != S_DIGIT)
-            error_at(place{prev_end_line, prev_end_pos, prev_end_pos + 1}, "real constant `%s' incomplete", t.image);
+            scan_error(place{prev_end_line, prev_end_pos, prev_end_pos + 1}, "real constant `%s' incomplete", t.image);
         add_digits(k);
     }
     if (cut_image(k))
-        error_at(scanning_place(k), "constant `%s...' too long", t.image);
+        scan_error(scanning_place(k), "constant `%s...' too long", t.image);
     return true;
 }
 
@@ -296,6 +344,11 @@ static void read_token(int k)
 
 void init_scanner()
 {
+    reading = true;
+    recovering = false;
+    held.clear();
+    region.clear();
+    swallowed.clear();
     line_num = 0;
     line_buf = static_cast<char *>(my_malloc(line_cap + 1));
     line_buf[0] = '\0';
@@ -318,6 +371,8 @@ void init_scanner()
 void get_token()
 {
     copy_token(0, 1);
+    if (caret && reading && token[0].code == T_IDENT)
+        region.push_back(token[0].image);
     if (token[2].code == T_UNDEF)
         read_token(1);
     else {
@@ -349,6 +404,30 @@ int is_declarator()
     return 0;
 }
 
+// With --caret: the text after the look-ahead token is `:' and `(', as in
+// a parameter delimiter.
+static bool letter_string_delimiter_follows()
+{
+    std::string text;
+    int line = token[2].end_line, i = token[2].end_column - 1;
+    auto next = [&]() -> int {
+        for (;;) {
+            if (i < (int)text.size() && is_white((unsigned char)text[i]))
+                i++;
+            else if (i < (int)text.size())
+                return (unsigned char)text[i];
+            else if (source_line(line + 1, text))
+                line++, i = 0;
+            else
+                return EOF;
+        }
+    };
+    if (!source_line(line, text) || next() != ':' || (i + 1 < (int)text.size() && text[i + 1] == '='))
+        return false;
+    i++;
+    return next() == '(';
+}
+
 int param_delim()
 {
     if (t_code() != T_DELIM)
@@ -362,6 +441,10 @@ int param_delim()
     look_ahead();
     if (token[2].code != T_IDENT)
         return 0;
+    // with --caret a new line after `)' that begins with a label, not a
+    // parameter delimiter, follows a missing `;'
+    if (caret && token[2].line > token[1].end_line && !letter_string_delimiter_follows())
+        return 0;
     get_token();
     ensure(t_code() == T_IDENT, "t_code == T_IDENT");
     for (const char *p = t_image(); *p; p++)
@@ -373,6 +456,173 @@ int param_delim()
     take(S_COLON, "missing colon in parameter delimiter");
     take(S_LEFT, "missing left parenthesis in parameter delimiter");
     return 1;
+}
+
+static void give(const waiting &m)
+{
+    if (m.is_error)
+        error_at(m.p, "%s", m.text.c_str());
+    else
+        warning_at(m.w, m.p, "%s", m.text.c_str());
+}
+
+static void scan_message(waiting m)
+{
+    if (caret && reading) {
+        if (read_before(m.p))
+            return;
+        if (recovering) {
+            held.push_back(std::move(m));
+            return;
+        }
+    }
+    give(m);
+}
+
+void scan_error(place p, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::string text = driver::vformat(fmt, ap);
+    va_end(ap);
+    scan_message({true, W::count, p, text});
+}
+
+void scan_warning(W w, place p, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    std::string text = driver::vformat(fmt, ap);
+    va_end(ap);
+    scan_message({false, w, p, text});
+}
+
+// Whether place p lies before token t.
+static bool before(place p, const struct token &t)
+{
+    return p.line < t.line || (p.line == t.line && p.begin < t.column - 1);
+}
+
+bool declaration_follows()
+{
+    if (!is_declarator())
+        return false;
+    look_ahead();
+    const struct token &n = token[2];
+    bool type = n.code == T_DELIM && (n.delim == S_REAL || n.delim == S_INTEGER || n.delim == S_BOOLEAN);
+    bool array = n.code == T_DELIM && n.delim == S_ARRAY;
+    if (t_delim(S_OWN))
+        return type || array;
+    if (t_delim(S_REAL) || t_delim(S_INTEGER) || t_delim(S_BOOLEAN))
+        return n.code == T_IDENT || array || (n.code == T_DELIM && n.delim == S_PROCEDURE);
+    return n.code == T_IDENT;
+}
+
+// Whether the current token begins a statement or declaration, as far as
+// the token after it tells: an identifier or a number with what may follow
+// it there, a declaration, `begin', and if, for or go to before anything
+// but the end of a statement.
+static bool begins_statement()
+{
+    if (t_code() == T_IDENT || t_code() == T_INT) {
+        look_ahead();
+        return next_delim(S_COLON) ||
+               (t_code() == T_IDENT && (next_delim(S_ASSIGN) || next_delim(S_BEGSUB) || next_delim(S_LEFT) ||
+                                        next_delim(S_SEMICOLON) || next_delim(S_END) || next_delim(S_ELSE)));
+    }
+    if (t_delim(S_IF) || t_delim(S_FOR) || t_delim(S_GOTO)) {
+        look_ahead();
+        return !(next_delim(S_SEMICOLON) || next_delim(S_END) || next_delim(S_ELSE) || next_delim(S_EOF));
+    }
+    return t_delim(S_BEGIN) || declaration_follows();
+}
+
+// The same, and the `;' or `end' of a dummy statement.
+static bool may_begin() { return begins_statement() || t_delim(S_SEMICOLON) || t_delim(S_END); }
+
+bool begins_line() { return on_new_line() && begins_statement(); }
+
+static void end_region()
+{
+    for (const std::string &name : region)
+        (recovering ? used_lost : used_well).insert(name);
+    region.clear();
+}
+
+bool used_only_where_lost(const std::string &name) { return used_lost.count(name) && !used_well.count(name); }
+
+int in_end_comment(const std::string &name)
+{
+    auto i = swallowed.find(name);
+    return i == swallowed.end() ? 0 : i->second;
+}
+
+void finish_reading()
+{
+    end_region();
+    reading = recovering = false;
+}
+
+void bracket_consequence()
+{
+    if (caret && reading && err_count > 0 && !recovering && (t_delim(S_END) || t_delim(S_EOF)))
+        recovering = true, lost_at = token_place(1);
+}
+
+void resync()
+{
+    end_region();
+    if (!recovering || !before(lost_at, token[1]) || !may_begin())
+        return;
+    recovering = false;
+    // the scanner's messages past the error are given now, those before
+    // it belong to it
+    std::vector<waiting> messages;
+    messages.swap(held);
+    for (const waiting &m : messages)
+        if (!before(m.p, token[1]))
+            give(m);
+}
+
+bool starts_anew()
+{
+    if (!on_new_line())
+        return false;
+    const struct token &p = token[0];
+    bool ends = p.code == T_DELIM ? p.delim == S_RIGHT || p.delim == S_ENDSUB || p.delim == S_END : p.code != T_UNDEF;
+    return ends && begins_statement();
+}
+
+bool cut_before_label()
+{
+    if (!caret || token[1].code != T_IDENT || token[1].end_line == token[1].line)
+        return false;
+    look_ahead();
+    return next_delim(S_COLON) && cut_at_line_end();
+}
+
+bool cut_at_line_end()
+{
+    struct token &t = token[1];
+    std::string text;
+    if (!caret || t.code != T_IDENT || t.end_line == t.line || !source_line(t.line, text))
+        return false;
+    // its letters and digits on its first line
+    int n = 0, end = t.column - 1;
+    for (int i = t.column - 1; i < (int)text.size(); i++)
+        if (is_letter((unsigned char)text[i]) || is_digit((unsigned char)text[i]))
+            n++, end = i + 1;
+        else if (!is_white((unsigned char)text[i]))
+            break;
+    if (n == 0 || n >= t.len)
+        return false;
+    t.len = n;
+    t.image[n] = '\0';
+    t.end_line = t.line, t.end_column = end + 1;
+    token[2].code = T_UNDEF;
+    rescan_from(t.line + 1);
+    prev_end_line = t.end_line, prev_end_pos = end;
+    return true;
 }
 
 place token_place(int k)
