@@ -183,7 +183,6 @@ static node *bound(bool own)
     }
     r->a = expression();
     r->at_last = line_num;
-    r->line2 = t_line();
     return r;
 }
 
@@ -548,7 +547,6 @@ static node *procedure_declaration(int flags)
         end_declaration("missing semicolon after 'code'");
         return r;
     }
-    r->line2 = t_line();
     r->a = procedure_body(Body::Statement);
     if (!t_delim(S_SEMICOLON))
         bracket_consequence();

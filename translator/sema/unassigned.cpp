@@ -15,6 +15,7 @@
 // Own variables, arrays and parameters are not followed.
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 #include "declarations/decl.h"
 #include "scanner/scanner.h"
@@ -29,9 +30,10 @@ namespace {
 
 struct flow {
     std::unordered_set<const ident *> assigned, warned;
-    bool inline_seen = false; // C text of its own may assign anything
-    int loops = 0;            // the for statements around the statement followed
-    const block *P = nullptr; // the procedure block whose body is followed
+    std::vector<const ident *> order; // what assigned holds, in the order it came, to take back a branch's
+    bool inline_seen = false;         // C text of its own may assign anything
+    int loops = 0;                    // the for statements around the statement followed
+    const block *P = nullptr;         // the procedure block whose body is followed
 };
 
 bool followed(const ident *id)
@@ -57,8 +59,8 @@ void read(flow &f, const node *n)
 
 void assign(flow &f, const ident *id)
 {
-    if (followed(id))
-        f.assigned.insert(id);
+    if (followed(id) && f.assigned.insert(id).second)
+        f.order.push_back(id);
 }
 
 // The formal parameter k of the procedure a call names, where it is known.
@@ -170,15 +172,19 @@ void statement(flow &f, const node *n)
         return;
     case tree::N_IF_STATEMENT: {
         expression(f, n->a);
-        auto before = f.loops > 0 ? decltype(f.assigned){} : f.assigned;
+        size_t before = f.order.size();
         statement(f, n->b);
         if (n->c && f.loops > 0)
             statement(f, n->c);
         else if (n->c) {
-            auto after_then = f.assigned;
-            f.assigned = before;
+            // the branch after `else' without what the one after `then' assigned
+            std::vector<const ident *> then(f.order.begin() + (long)before, f.order.end());
+            for (const ident *x : then)
+                f.assigned.erase(x);
+            f.order.resize(before);
             statement(f, n->c);
-            f.assigned.insert(after_then.begin(), after_then.end());
+            for (const ident *x : then)
+                assign(f, x);
         }
         return;
     }

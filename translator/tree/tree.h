@@ -48,19 +48,18 @@ enum node_kind {
     N_FOR_ELEMENT,   // a, a step b until c (op S_STEP) or a while b (op S_WHILE); at_first, at_middle,
                      // at_last: after a, b and c; line2 the line of `until' or `while'
     N_COMPOUND,      // begin list end: N_LABELLED statements
-    N_BLOCK,         // begin list end: the first op of list declarations, then N_LABELLED statements; line
-                     // the line of the first declarator
+    N_BLOCK,         // begin list end: the first op of list declarations, then N_LABELLED statements
     // declarations: op the flags of the quantities declared (decl::F_...)
     N_TYPE_DECL,   // names: the identifiers (N_NAME)
     N_ARRAY_DECL,  // list: the N_SEGMENTs
     N_SEGMENT,     // names: the identifiers (N_NAME); list: the bounds (N_ITEM), two for each subscript
     N_SWITCH_DECL, // image := list: the expressions (N_ITEM)
-    N_PROC_DECL,   // procedure image ...; a: the body (N_LABELLED), none for `code'; line: the line read
-                   // after the identifier, line2 the line where the body begins
+    N_PROC_DECL,   // procedure image ...; a: the body (N_LABELLED), none for `code'
     N_MAIN,        // the program: a, its body (N_LABELLED); line: where it begins
     N_PROGRAM,     // list: the precompiled procedures (N_PROC_DECL) and the program (N_MAIN)
     N_ITEM,        // an expression a of a list: a bound (op a sign before an own array's bound, or 0) or
-                   // a switch list element; at_last after it, line2 the line of the token after it
+                   // a switch list element; at_last after it, line2 (a switch list element) the line of the
+                   // token after it
 };
 
 // The parser notes the scanner's line at the places where a message about
